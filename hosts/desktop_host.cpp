@@ -1,0 +1,438 @@
+// The desktop host: the adapter's screen in an SDL2 window at the 4:3 aspect
+// of a PC monitor, the speaker through the sound card, the keyboard as a US PC
+// keyboard. The window exists while a graphics mode is set; in text mode the
+// program's messages are read on the terminal. Waits sleep, so a program that
+// waits for a key or runs a delay costs almost no CPU.
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+#include "pc/host.h"
+#include "pc/keyboard.h"
+#include "pc/pit.h"
+#include "pc/speaker_synth.h"
+#include "pc/us_keyboard.h"
+#include "pc/video.h"
+
+namespace {
+
+constexpr uint32_t phosphor_rgb = 0x33FF66;      // the monochrome screen's lit colour
+constexpr int default_window_height = 720;       // 960 x 720, 4:3
+constexpr int present_interval_ms = 16;
+constexpr int audio_lead_ms = 25;                // sound is queued this far ahead
+constexpr uint32_t bell_divisor = 1331;          // 896 Hz, the BIOS beep
+constexpr int bell_ms = 150;
+
+HostSetup machine;
+const char* window_title = "";
+
+SDL_Window* window = nullptr;
+SDL_Renderer* renderer = nullptr;
+SDL_Texture* screen_texture = nullptr;   // the adapter's pixels, one to one
+SDL_Texture* scaled_texture = nullptr;   // integer prescale of it, smoothed to the window
+int screen_w = 0, screen_h = 0;
+int scaled_w = 0, scaled_h = 0;
+uint32_t presented_changes = UINT32_MAX;
+uint32_t last_present_ms = 0;
+Frame frame;
+uint32_t argb[frame_max_width * frame_max_height];
+
+SDL_AudioDeviceID audio = 0;
+SpeakerSynth speaker_synth;
+SpeakerSynth bell_synth;
+bool audio_streaming = false;
+uint64_t audio_anchor = 0;       // performance counter at sample 0 of the stream
+uint64_t audio_generated = 0;    // samples queued since the anchor
+int bell_samples_left = 0;
+
+[[noreturn]] void quit(int status)
+{
+    if (audio) {
+        // Let the last notes finish before the device closes.
+        for (int i = 0; i < 40 && SDL_GetQueuedAudioSize(audio) > 0; ++i) SDL_Delay(5);
+        SDL_CloseAudioDevice(audio);
+    }
+    SDL_Quit();
+    std::fflush(stdout);
+    std::exit(status);
+}
+
+// ---- sound ----
+
+void queue_samples(size_t count)
+{
+    int16_t block[1024];
+    int16_t bell[1024];
+    while (count > 0) {
+        const size_t n = std::min<size_t>(count, 1024);
+        speaker_synth.render(block, n);
+        if (bell_samples_left > 0 || !bell_synth.silent()) {
+            bell_synth.render(bell, n);
+            for (size_t i = 0; i < n; ++i) block[i] = static_cast<int16_t>(std::clamp(block[i] + bell[i], -32767, 32767));
+            bell_samples_left -= static_cast<int>(n);
+            if (bell_samples_left <= 0) bell_synth.set_divisor(0);
+        }
+        SDL_QueueAudio(audio, block, static_cast<Uint32>(n * sizeof(int16_t)));
+        count -= n;
+    }
+}
+
+bool sound_idle()
+{
+    return speaker_synth.silent() && bell_synth.silent() && bell_samples_left <= 0;
+}
+
+// Queues the sound of the real time passed since the last call. The stream
+// starts a little ahead of the present, so the device never runs dry while
+// the program keeps calling in, and stops when everything is silent.
+void pump_audio()
+{
+    if (!audio) return;
+    const uint64_t now = SDL_GetPerformanceCounter();
+    if (!audio_streaming) {
+        if (sound_idle()) return;
+        audio_streaming = true;
+        audio_anchor = now;
+        audio_generated = 0;
+        const size_t lead = synth_rate_hz * audio_lead_ms / 1000;
+        if (SDL_GetQueuedAudioSize(audio) == 0) {
+            int16_t silence[synth_rate_hz * audio_lead_ms / 1000] = {};
+            SDL_QueueAudio(audio, silence, static_cast<Uint32>(lead * sizeof(int16_t)));
+        }
+    }
+    const uint64_t due = (now - audio_anchor) * synth_rate_hz / SDL_GetPerformanceFrequency();
+    if (due > audio_generated) {
+        queue_samples(static_cast<size_t>(std::min<uint64_t>(due - audio_generated, synth_rate_hz)));
+        audio_generated = due;
+    }
+    if (sound_idle()) audio_streaming = false;
+}
+
+void open_audio()
+{
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        std::fprintf(stderr, "%s: no sound (%s)\n", machine.program, SDL_GetError());
+        return;
+    }
+    SDL_AudioSpec want{}, have{};
+    want.freq = synth_rate_hz;
+    want.format = AUDIO_S16SYS;
+    want.channels = 1;
+    want.samples = 512;
+    audio = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (!audio) {
+        std::fprintf(stderr, "%s: no sound (%s)\n", machine.program, SDL_GetError());
+        return;
+    }
+    SDL_PauseAudioDevice(audio, 0);
+}
+
+// ---- screen ----
+
+void close_window()
+{
+    if (scaled_texture) SDL_DestroyTexture(scaled_texture);
+    if (screen_texture) SDL_DestroyTexture(screen_texture);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    scaled_texture = screen_texture = nullptr;
+    renderer = nullptr;
+    window = nullptr;
+    screen_w = screen_h = scaled_w = scaled_h = 0;
+}
+
+void open_window()
+{
+    if (window) return;
+    int height = default_window_height;
+    SDL_DisplayMode desktop;
+    if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) height = std::min(height, desktop.h * 4 / 5);
+    height = std::max(height, 240);
+    window = SDL_CreateWindow(window_title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, height * 4 / 3, height,
+                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        std::fprintf(stderr, "%s: cannot open a window (%s)\n", machine.program, SDL_GetError());
+        quit(1);
+    }
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer) {
+        std::fprintf(stderr, "%s: cannot draw in the window (%s)\n", machine.program, SDL_GetError());
+        quit(1);
+    }
+    presented_changes = UINT32_MAX;
+}
+
+// The largest 4:3 rectangle centred in the output.
+SDL_Rect monitor_rect()
+{
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    SDL_Rect r{0, 0, w, w * 3 / 4};
+    if (r.h > h) r = {0, 0, h * 4 / 3, h};
+    r.x = (w - r.w) / 2;
+    r.y = (h - r.h) / 2;
+    return r;
+}
+
+void ensure_textures(const SDL_Rect& dest)
+{
+    if (frame.width != screen_w || frame.height != screen_h) {
+        if (screen_texture) SDL_DestroyTexture(screen_texture);
+        screen_texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                           frame.width, frame.height);
+        SDL_SetTextureScaleMode(screen_texture, SDL_ScaleModeNearest);
+        screen_w = frame.width;
+        screen_h = frame.height;
+        scaled_w = scaled_h = 0;
+    }
+    // Whole pixels first, then one smooth step to the window: sharp at any size.
+    const int kx = std::max(1, (dest.w + screen_w - 1) / screen_w);
+    const int ky = std::max(1, (dest.h + screen_h - 1) / screen_h);
+    if (kx * screen_w != scaled_w || ky * screen_h != scaled_h) {
+        if (scaled_texture) SDL_DestroyTexture(scaled_texture);
+        scaled_w = kx * screen_w;
+        scaled_h = ky * screen_h;
+        scaled_texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, scaled_w,
+                                           scaled_h);
+        if (scaled_texture) SDL_SetTextureScaleMode(scaled_texture, SDL_ScaleModeLinear);
+    }
+}
+
+void present()
+{
+    if (!window || !video_render(frame)) return;
+    presented_changes = video_changes();
+    last_present_ms = SDL_GetTicks();
+    const int count = frame.width * frame.height;
+    for (int i = 0; i < count; ++i) argb[i] = 0xFF000000u | frame_pixel_rgb(frame, i, phosphor_rgb);
+    const SDL_Rect dest = monitor_rect();
+    ensure_textures(dest);
+    SDL_UpdateTexture(screen_texture, nullptr, argb, frame.width * 4);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    if (scaled_texture) {
+        SDL_SetRenderTarget(renderer, scaled_texture);
+        SDL_RenderCopy(renderer, screen_texture, nullptr, nullptr);
+        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_RenderClear(renderer);
+        SDL_RenderCopy(renderer, scaled_texture, nullptr, &dest);
+    } else {
+        SDL_RenderClear(renderer);
+        SDL_RenderCopy(renderer, screen_texture, nullptr, &dest);
+    }
+    SDL_RenderPresent(renderer);
+}
+
+void present_if_due(bool force)
+{
+    if (!window) return;
+    if (presented_changes == video_changes() && !force) return;
+    if (!force && SDL_GetTicks() - last_present_ms < present_interval_ms) return;
+    present();
+}
+
+// ---- keyboard ----
+
+struct ScanMap {
+    SDL_Scancode sdl;
+    uint8_t pc;
+};
+
+// Physical key positions to PC scan codes (the character keys of the main block
+// and the keys without characters).
+constexpr ScanMap scan_map[] = {
+    {SDL_SCANCODE_ESCAPE, 1},  {SDL_SCANCODE_1, 2},  {SDL_SCANCODE_2, 3},  {SDL_SCANCODE_3, 4},
+    {SDL_SCANCODE_4, 5},  {SDL_SCANCODE_5, 6},  {SDL_SCANCODE_6, 7},  {SDL_SCANCODE_7, 8},
+    {SDL_SCANCODE_8, 9},  {SDL_SCANCODE_9, 10}, {SDL_SCANCODE_0, 11}, {SDL_SCANCODE_MINUS, 12},
+    {SDL_SCANCODE_EQUALS, 13}, {SDL_SCANCODE_BACKSPACE, 14}, {SDL_SCANCODE_TAB, 15},
+    {SDL_SCANCODE_Q, 16}, {SDL_SCANCODE_W, 17}, {SDL_SCANCODE_E, 18}, {SDL_SCANCODE_R, 19},
+    {SDL_SCANCODE_T, 20}, {SDL_SCANCODE_Y, 21}, {SDL_SCANCODE_U, 22}, {SDL_SCANCODE_I, 23},
+    {SDL_SCANCODE_O, 24}, {SDL_SCANCODE_P, 25}, {SDL_SCANCODE_LEFTBRACKET, 26}, {SDL_SCANCODE_RIGHTBRACKET, 27},
+    {SDL_SCANCODE_RETURN, 28}, {SDL_SCANCODE_KP_ENTER, 28},
+    {SDL_SCANCODE_A, 30}, {SDL_SCANCODE_S, 31}, {SDL_SCANCODE_D, 32}, {SDL_SCANCODE_F, 33},
+    {SDL_SCANCODE_G, 34}, {SDL_SCANCODE_H, 35}, {SDL_SCANCODE_J, 36}, {SDL_SCANCODE_K, 37},
+    {SDL_SCANCODE_L, 38}, {SDL_SCANCODE_SEMICOLON, 39}, {SDL_SCANCODE_APOSTROPHE, 40}, {SDL_SCANCODE_GRAVE, 41},
+    {SDL_SCANCODE_BACKSLASH, 43}, {SDL_SCANCODE_Z, 44}, {SDL_SCANCODE_X, 45}, {SDL_SCANCODE_C, 46},
+    {SDL_SCANCODE_V, 47}, {SDL_SCANCODE_B, 48}, {SDL_SCANCODE_N, 49}, {SDL_SCANCODE_M, 50},
+    {SDL_SCANCODE_COMMA, 51}, {SDL_SCANCODE_PERIOD, 52}, {SDL_SCANCODE_SLASH, 53}, {SDL_SCANCODE_SPACE, 57},
+    {SDL_SCANCODE_F1, 59}, {SDL_SCANCODE_F2, 60}, {SDL_SCANCODE_F3, 61}, {SDL_SCANCODE_F4, 62},
+    {SDL_SCANCODE_F5, 63}, {SDL_SCANCODE_F6, 64}, {SDL_SCANCODE_F7, 65}, {SDL_SCANCODE_F8, 66},
+    {SDL_SCANCODE_F9, 67}, {SDL_SCANCODE_F10, 68}, {SDL_SCANCODE_F11, 133}, {SDL_SCANCODE_F12, 134},
+    {SDL_SCANCODE_HOME, 71}, {SDL_SCANCODE_UP, 72}, {SDL_SCANCODE_PAGEUP, 73}, {SDL_SCANCODE_LEFT, 75},
+    {SDL_SCANCODE_RIGHT, 77}, {SDL_SCANCODE_END, 79}, {SDL_SCANCODE_DOWN, 80}, {SDL_SCANCODE_PAGEDOWN, 81},
+    {SDL_SCANCODE_INSERT, 82}, {SDL_SCANCODE_DELETE, 83},
+};
+
+// The keypad: its PC scan code and the digit it types with Num Lock on.
+struct KeypadMap {
+    SDL_Scancode sdl;
+    uint8_t pc;
+    char digit;
+};
+
+constexpr KeypadMap keypad_map[] = {
+    {SDL_SCANCODE_KP_7, 71, '7'}, {SDL_SCANCODE_KP_8, 72, '8'}, {SDL_SCANCODE_KP_9, 73, '9'},
+    {SDL_SCANCODE_KP_4, 75, '4'}, {SDL_SCANCODE_KP_5, 76, '5'}, {SDL_SCANCODE_KP_6, 77, '6'},
+    {SDL_SCANCODE_KP_1, 79, '1'}, {SDL_SCANCODE_KP_2, 80, '2'}, {SDL_SCANCODE_KP_3, 81, '3'},
+    {SDL_SCANCODE_KP_0, 82, '0'}, {SDL_SCANCODE_KP_PERIOD, 83, '.'},
+};
+
+void press_key(const SDL_KeyboardEvent& ev)
+{
+    const Uint16 mods = ev.keysym.mod;
+    for (const KeypadMap& k : keypad_map) {
+        if (k.sdl != ev.keysym.scancode) continue;
+        keyboard_press(k.pc, (mods & KMOD_NUM) ? static_cast<uint8_t>(k.digit) : 0);
+        return;
+    }
+    for (const ScanMap& k : scan_map) {
+        if (k.sdl != ev.keysym.scancode) continue;
+        const bool shift = (mods & KMOD_SHIFT) != 0;
+        uint8_t ch = pc_key_char(k.pc, shift);
+        if (ch >= 'a' && ch <= 'z' && (mods & KMOD_CAPS)) ch = pc_key_char(k.pc, !shift);
+        else if (ch >= 'A' && ch <= 'Z' && (mods & KMOD_CAPS)) ch = pc_key_char(k.pc, !shift);
+        if ((mods & KMOD_CTRL) && ((ch | 0x20) >= 'a' && (ch | 0x20) <= 'z')) ch = static_cast<uint8_t>((ch | 0x20) - 'a' + 1);
+        if (mods & KMOD_ALT) ch = 0;
+        if (k.pc == scan_tab && shift) ch = 0;
+        keyboard_press(k.pc, ch);
+        return;
+    }
+}
+
+void toggle_full_screen()
+{
+    if (!window) return;
+    const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void handle_event(const SDL_Event& ev)
+{
+    switch (ev.type) {
+    case SDL_QUIT: quit(0);
+    case SDL_WINDOWEVENT:
+        if (ev.window.event == SDL_WINDOWEVENT_CLOSE) quit(0);
+        if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || ev.window.event == SDL_WINDOWEVENT_EXPOSED)
+            present_if_due(true);
+        break;
+    case SDL_KEYDOWN:
+        if (ev.key.keysym.scancode == SDL_SCANCODE_RETURN && (ev.key.keysym.mod & KMOD_ALT)) {
+            if (!ev.key.repeat) toggle_full_screen();
+            break;
+        }
+        press_key(ev.key);
+        break;
+    default: break;
+    }
+}
+
+void pump_events()
+{
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev)) handle_event(ev);
+}
+
+uint32_t local_time_ms()
+{
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const std::time_t seconds = system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    const auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
+    return static_cast<uint32_t>(((local.tm_hour * 60 + local.tm_min) * 60 + std::min(local.tm_sec, 59)) * 1000 + ms);
+}
+
+}  // namespace
+
+AdapterKind host_start(int, char**, const HostSetup& setup)
+{
+    machine = setup;
+    window_title = setup.title;
+    if (setup.adapter_from_host) {
+        // A VGA when this machine can show graphics at all; no window is opened.
+        const bool graphics = SDL_Init(SDL_INIT_VIDEO) == 0 && SDL_GetNumVideoDisplays() > 0;
+        SDL_Quit();
+        return graphics ? AdapterKind::vga : AdapterKind::mda;
+    }
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "%s: cannot show graphics here (%s)\n", setup.program, SDL_GetError());
+        std::exit(1);
+    }
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    open_audio();
+    return setup.adapter;
+}
+
+void host_title(const char* title_utf8)
+{
+    window_title = title_utf8;
+    if (window) SDL_SetWindowTitle(window, title_utf8);
+}
+
+void host_mode(int, int answer)
+{
+    if (!answer || !machine.shows_window) return;
+    if (video_in_graphics()) {
+        open_window();
+        present();
+    } else {
+        close_window();
+    }
+}
+
+void host_wait(HostWait why)
+{
+    pump_audio();
+    switch (why) {
+    case HostWait::key_test: pump_events(); break;
+    case HostWait::key: {
+        present_if_due(true);
+        SDL_Event ev;
+        // Wake often only while sound plays; otherwise sleep until an event.
+        if (SDL_WaitEventTimeout(&ev, audio_streaming ? 5 : 250)) handle_event(ev);
+        pump_events();
+        break;
+    }
+    case HostWait::clock: {
+        // Sleep until the clock's next hundredth, so every reading of a busy wait sees time move.
+        const uint32_t now = local_time_ms();
+        SDL_Delay(10 - now % 10);
+        pump_events();
+        present_if_due(false);
+        break;
+    }
+    }
+}
+
+uint32_t host_time_ms()
+{
+    return local_time_ms();
+}
+
+void host_speaker(uint32_t divisor)
+{
+    pump_audio();
+    speaker_synth.set_divisor(divisor);
+    pump_audio();
+}
+
+void host_console(const char* bytes, size_t count)
+{
+    for (size_t i = 0; i < count; ++i) {
+        if (bytes[i] != '\a') continue;
+        pump_audio();
+        bell_synth.set_divisor(bell_divisor);
+        bell_samples_left = synth_rate_hz * bell_ms / 1000;
+        pump_audio();
+    }
+}
+
+void host_stop(int status)
+{
+    quit(status);
+}

@@ -1,0 +1,61 @@
+#include "tests/fake_host.h"
+
+#include "pc/host.h"
+#include "pc/keyboard.h"
+#include "pc/machine.h"
+
+FakeHost fake_host;
+
+void fake_power_on(AdapterKind adapter)
+{
+    fake_host = FakeHost{};
+    pc_power_on(adapter);
+}
+
+AdapterKind host_start(int, char**, const HostSetup& setup)
+{
+    return setup.adapter;
+}
+
+void host_title(const char*) {}
+
+void host_mode(int requested, int answer)
+{
+    fake_host.modes.emplace_back(requested, answer);
+}
+
+void host_wait(HostWait why)
+{
+    switch (why) {
+    case HostWait::key:
+        if (fake_host.keys.empty()) throw FakeHostEnd("waited for a key that never comes");
+        keyboard_press(fake_host.keys.front().scan, fake_host.keys.front().ch);
+        fake_host.keys.pop_front();
+        break;
+    case HostWait::key_test: ++fake_host.key_tests; break;
+    case HostWait::clock:
+        fake_host.time_ms = (fake_host.time_ms + fake_host.clock_step_ms) % 86400000u;
+        ++fake_host.clock_readings;
+        break;
+    }
+}
+
+uint32_t host_time_ms()
+{
+    return fake_host.time_ms;
+}
+
+void host_speaker(uint32_t divisor)
+{
+    fake_host.speaker.push_back(divisor);
+}
+
+void host_console(const char* bytes, size_t count)
+{
+    fake_host.console.append(bytes, count);
+}
+
+void host_stop(int status)
+{
+    throw FakeHostEnd("stopped", status);
+}

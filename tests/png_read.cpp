@@ -1,0 +1,20 @@
+#include "tests/png_read.h"
+
+#include <png.h>
+
+#include <cstring>
+
+bool png_read(const std::string& path, RgbImage& image)
+{
+    png_image png;
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&png, path.c_str())) return false;
+    png.format = PNG_FORMAT_RGB;
+    image.width = static_cast<int>(png.width);
+    image.height = static_cast<int>(png.height);
+    image.rgb.resize(PNG_IMAGE_SIZE(png));
+    const bool ok = png_image_finish_read(&png, nullptr, image.rgb.data(), 0, nullptr) != 0;
+    png_image_free(&png);
+    return ok;
+}
