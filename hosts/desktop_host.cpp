@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 
 #include "pc/host.h"
@@ -227,11 +228,11 @@ void present()
     SDL_RenderPresent(renderer);
 }
 
-void present_if_due(bool force)
+// Shows the screen when it changed; at most once a frame unless now is true.
+void present_changes(bool now)
 {
-    if (!window) return;
-    if (presented_changes == video_changes() && !force) return;
-    if (!force && SDL_GetTicks() - last_present_ms < present_interval_ms) return;
+    if (!window || presented_changes == video_changes()) return;
+    if (!now && SDL_GetTicks() - last_present_ms < present_interval_ms) return;
     present();
 }
 
@@ -317,7 +318,7 @@ void handle_event(const SDL_Event& ev)
     case SDL_WINDOWEVENT:
         if (ev.window.event == SDL_WINDOWEVENT_CLOSE) quit(0);
         if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || ev.window.event == SDL_WINDOWEVENT_EXPOSED)
-            present_if_due(true);
+            present();
         break;
     case SDL_KEYDOWN:
         if (ev.key.keysym.scancode == SDL_SCANCODE_RETURN && (ev.key.keysym.mod & KMOD_ALT)) {
@@ -347,6 +348,14 @@ uint32_t local_time_ms()
     return static_cast<uint32_t>(((local.tm_hour * 60 + local.tm_min) * 60 + std::min(local.tm_sec, 59)) * 1000 + ms);
 }
 
+// SDL falls back to drivers that draw nowhere when there is no display.
+bool real_display()
+{
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0 &&
+           std::strcmp(driver, "evdev") != 0;
+}
+
 }  // namespace
 
 AdapterKind host_start(int, char**, const HostSetup& setup)
@@ -355,12 +364,13 @@ AdapterKind host_start(int, char**, const HostSetup& setup)
     window_title = setup.title;
     if (setup.adapter_from_host) {
         // A VGA when this machine can show graphics at all; no window is opened.
-        const bool graphics = SDL_Init(SDL_INIT_VIDEO) == 0 && SDL_GetNumVideoDisplays() > 0;
+        const bool graphics = SDL_Init(SDL_INIT_VIDEO) == 0 && SDL_GetNumVideoDisplays() > 0 && real_display();
         SDL_Quit();
         return graphics ? AdapterKind::vga : AdapterKind::mda;
     }
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "%s: cannot show graphics here (%s)\n", setup.program, SDL_GetError());
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 || !real_display()) {
+        std::fprintf(stderr, "%s: cannot show graphics here: no display (%s)\n", setup.program,
+                     SDL_GetError()[0] ? SDL_GetError() : "no window system");
         std::exit(1);
     }
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
@@ -391,7 +401,7 @@ void host_wait(HostWait why)
     switch (why) {
     case HostWait::key_test: pump_events(); break;
     case HostWait::key: {
-        present_if_due(true);
+        present_changes(true);
         SDL_Event ev;
         // Wake often only while sound plays; otherwise sleep until an event.
         if (SDL_WaitEventTimeout(&ev, audio_streaming ? 5 : 250)) handle_event(ev);
@@ -403,7 +413,7 @@ void host_wait(HostWait why)
         const uint32_t now = local_time_ms();
         SDL_Delay(10 - now % 10);
         pump_events();
-        present_if_due(false);
+        present_changes(false);
         break;
     }
     }

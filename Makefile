@@ -1,0 +1,35 @@
+# make        build the six programs and the data directory into build/
+# make run    install what is needed, build, start the tutorial in a window
+# make test   install what is needed, build, run every test, then again under
+#             AddressSanitizer and UndefinedBehaviorSanitizer
+# make bench  build and run the benchmarks
+BUILD ?= build
+SANITIZE_BUILD ?= build-sanitize
+JOBS ?= $(shell nproc)
+
+.PHONY: all deps run test test-sanitize bench clean
+
+all:
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j $(JOBS)
+
+deps:
+	scripts/install-deps
+
+run: deps all
+	scripts/run-desktop $(BUILD)
+
+test: deps all
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	$(MAKE) test-sanitize
+
+test-sanitize:
+	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DRHETORIC_SANITIZE=ON -DRHETORIC_DESKTOP=OFF
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+bench: all
+	$(BUILD)/bench/pc_bench
+
+clean:
+	rm -rf $(BUILD) $(SANITIZE_BUILD)
