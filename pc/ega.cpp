@@ -155,11 +155,19 @@ void ega_unpack_byte(uint32_t offset, uint8_t out[8])
         std::memset(out, 0, 8);
         return;
     }
-    const uint8_t b0 = planes[0][offset], b1 = planes[1][offset];
-    const uint8_t b2 = planes[2][offset], b3 = planes[3][offset];
-    for (int i = 0; i < 8; ++i) {
-        const int bit = 7 - i;
-        out[i] = static_cast<uint8_t>(((b0 >> bit) & 1) | (((b1 >> bit) & 1) << 1) |
-                                      (((b2 >> bit) & 1) << 2) | (((b3 >> bit) & 1) << 3));
-    }
+    // spread[b] holds the eight bits of b as eight bytes of 0 or 1, leftmost pixel first.
+    static const auto spread = [] {
+        struct Table {
+            uint64_t v[256];
+        } t{};
+        for (int b = 0; b < 256; ++b) {
+            uint8_t bytes[8];
+            for (int i = 0; i < 8; ++i) bytes[i] = static_cast<uint8_t>((b >> (7 - i)) & 1);
+            std::memcpy(&t.v[b], bytes, 8);
+        }
+        return t;
+    }();
+    const uint64_t pixels = spread.v[planes[0][offset]] | (spread.v[planes[1][offset]] << 1) |
+                            (spread.v[planes[2][offset]] << 2) | (spread.v[planes[3][offset]] << 3);
+    std::memcpy(out, &pixels, 8);
 }
