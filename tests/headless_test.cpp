@@ -130,6 +130,25 @@ TEST_F(Headless, TraceRecordsTheModeCallsKeysAndExit)
     EXPECT_EQ(color.trace, "0 mode 16 1\n500 key Enter\n1500 key Esc\n1500 mode -1 1\n1500 exit 0\n");
 }
 
+TEST_F(Headless, TimedKeysArriveWhileTheProgramIsBusyAndShotsBeforeThemAreTakenFirst)
+{
+    // 'a' comes during the one-second pause of title page 2 and is discarded
+    // there; the shot before it is taken at that moment, on page 2.
+    const RunResult r = run("rhetoric_color_headless",
+                            "--keys 'wait:500 Enter shot:" + dir + "/during.png wait:300 a wait:2000 Esc'");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.trace, "0 mode 16 1\n500 key Enter\n800 key a\n2800 key Esc\n2800 mode -1 1\n2800 exit 0\n");
+    EXPECT_EQ(image("during.png").at(0, 200), 0xFFFFFFu);  // page 2's white ring
+}
+
+TEST_F(Headless, SnapsAfterTheLastKeyAreWaitedFor)
+{
+    const RunResult r = run("rhetoric_mono_headless", "--keys 'snap:9000:" + dir + "/late.png'");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.trace, "0 mode 8 1\n9000 exit 0\n");
+    EXPECT_EQ(image("late.png").at(40, 200), 0xFFFFFFu);
+}
+
 TEST_F(Headless, SameCommandGivesTheSameFilesByteForByte)
 {
     std::string first[4];
