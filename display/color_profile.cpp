@@ -1,6 +1,10 @@
 // The colour profile: EGA graphics on a VGA-class card, the layout covering
 // the whole width.
 #include "display/display_profile.h"
+#include "display/blitter.h"
+#include "display/glyph_pieces.h"
+#include "pc/bus.h"
+#include "pc/ega.h"
 
 const DisplayProfile display_profile = {
     mode_ega_hi,  // graphics_mode: 640 x 350, sixteen colours
@@ -9,3 +13,66 @@ const DisplayProfile display_profile = {
     false,        // mono
     AdapterKind::vga,
 };
+
+// ---- the glyph blitter: the EGA planes through write mode 2 ----
+
+namespace {
+
+constexpr uint16_t ega_segment = 0xA000;
+constexpr int ega_bytes_per_row = 80;
+constexpr int ega_mode16_height = 350;
+
+void gc_write(uint8_t index, uint8_t value)
+{
+    port_out(ega_gc_index_port, index);
+    port_out(ega_gc_data_port, value);
+}
+
+// The masked pixels of a screen byte take the background, then the ink
+// pixels of the piece take the ink; each write follows a latch read.
+void plot_piece(uint16_t offset, uint8_t piece, uint8_t mask, uint8_t background, uint8_t attr)
+{
+    gc_write(gc_bit_mask, mask);
+    (void)mem_read(ega_segment, offset);
+    mem_write(ega_segment, offset, background);
+    gc_write(gc_bit_mask, piece);
+    (void)mem_read(ega_segment, offset);
+    mem_write(ega_segment, offset, attr);
+}
+
+}  // namespace
+
+void blit_glyph(int16_t x, int16_t y, int16_t width, int16_t rows, uint8_t attr, const uint8_t* bitmap)
+{
+    if (width < 8 || rows < 1) return;
+    const int n = width / 8;
+    port_out(ega_seq_index_port, seq_map_mask);
+    port_out(ega_seq_data_port, 0x0F);
+    gc_write(gc_mode, 2);
+    const uint8_t background = attr >> 4;
+    const GlyphRowSpan span = glyph_row_span(x, n, ega_bytes_per_row);
+    const int s = span.shift;
+    for (int j = 0; j < rows; ++j) {
+        const int yy = y + j;
+        if (yy < 0 || yy >= ega_mode16_height) continue;
+        const int row = ega_bytes_per_row * yy + span.first_byte;
+        const uint8_t* src = bitmap + j * n;
+        for (int k = 0; k < n; ++k) {
+            const uint8_t b = src[k];
+            if (s == 0) {
+                if (k >= span.first_piece && k <= span.last_piece)
+                    plot_piece(static_cast<uint16_t>(row + k), b, 0xFF, background, attr);
+                continue;
+            }
+            if (k >= span.first_piece && k <= span.last_piece)
+                plot_piece(static_cast<uint16_t>(row + k), static_cast<uint8_t>(b >> s),
+                           static_cast<uint8_t>(0xFF >> s), background, attr);
+            if (k + 1 >= span.first_piece && k + 1 <= span.last_piece)
+                plot_piece(static_cast<uint16_t>(row + k + 1), static_cast<uint8_t>(b << (8 - s)),
+                           static_cast<uint8_t>(0xFF << (8 - s)), background, attr);
+        }
+    }
+    gc_write(gc_bit_mask, 0xFF);
+    gc_write(gc_enable_set_reset, 0);
+    gc_write(gc_mode, 0);
+}
