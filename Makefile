@@ -30,6 +30,8 @@ test-sanitize:
 
 bench: all
 	$(BUILD)/bench/pc_bench
+	$(BUILD)/bench/glyph_bench_mono
+	$(BUILD)/bench/glyph_bench_color
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD)

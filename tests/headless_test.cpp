@@ -44,7 +44,11 @@ protected:
     {
         const std::string trace = path("trace.txt"), err = path("stderr.txt");
         std::remove(trace.c_str());
-        std::string cmd = std::string(BUILD_DIR) + "/" + program + " " + args;
+        std::string cmd = std::string(BUILD_DIR) + "/" + program;
+        // The tutorials read their data files from the build's data directory.
+        if (program.rfind("vidprobe", 0) != 0 && args.find("--data") == std::string::npos)
+            cmd += " --data '" DATA_DIR "'";
+        cmd += " " + args;
         if (with_trace) cmd += " --trace '" + trace + "'";
         cmd += " >/dev/null 2>'" + err + "'";
         const int raw = std::system(cmd.c_str());
