@@ -8,6 +8,9 @@
 #include "tests/fake_host.h"
 #include "text/fonts.h"
 #include "text/glyphs.h"
+#include "text/markup.h"
+
+#include <string>
 
 namespace {
 
@@ -50,8 +53,26 @@ void BM_DrawHzGlyph16(benchmark::State& state)
         draw_hz_glyph(16, 0xD0, 0xDE, 100, 203, 1, static_cast<uint8_t>(profile_color(1, 0x1E)), 0);
 }
 
+// A lesson page: 500 hanzi of size 16 in lines of 32, two line steps apart,
+// taken from across the font so that lookups are not all short.
+void BM_DrawTextPage(benchmark::State& state)
+{
+    if (!fonts_loaded()) return state.SkipWithError("no hz16.dat in the data directory");
+    gfx_set_mode(display_profile.graphics_mode);
+    std::string page;
+    for (int k = 0; k < 500; ++k) {
+        const uint8_t* record = hz16_font.block.data + static_cast<uint32_t>((682 + k * 13) % 7445) * 34;
+        page += static_cast<char>(record[0]);
+        page += static_cast<char>(record[1]);
+        if (k % 32 == 31) page += "$$";
+    }
+    page += "*";
+    for (auto _ : state) draw_text(60, 24, 16, 1, static_cast<uint8_t>(profile_color(1, 2)), page.c_str(), 0, 0);
+}
+
 }  // namespace
 
+BENCHMARK(BM_DrawTextPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FindGlyphLast);
 BENCHMARK(BM_FindGlyphMiddle);
 BENCHMARK(BM_BlitGlyph16)->Arg(200)->Arg(203);

@@ -24,9 +24,10 @@ namespace {
 constexpr uint32_t phosphor_rgb = 0x33FF66;      // the monochrome screen's lit colour
 constexpr int default_window_height = 720;       // 960 x 720, 4:3
 constexpr int present_interval_ms = 16;
-constexpr int audio_lead_ms = 25;                // sound is queued this far ahead
+constexpr int audio_lead_ms = 30;                // sound is queued this far ahead
 constexpr uint32_t bell_divisor = 1331;          // 896 Hz, the BIOS beep
 constexpr int bell_ms = 150;
+constexpr SDL_Scancode mute_key = SDL_SCANCODE_F12;  // the tutorial never reads F12
 
 HostSetup machine;
 const char* window_title = "";
@@ -46,9 +47,8 @@ SDL_AudioDeviceID audio = 0;
 SpeakerSynth speaker_synth;
 SpeakerSynth bell_synth;
 bool audio_streaming = false;
-uint64_t audio_anchor = 0;       // performance counter at sample 0 of the stream
-uint64_t audio_generated = 0;    // samples queued since the anchor
 int bell_samples_left = 0;
+bool muted = false;
 
 [[noreturn]] void quit(int status)
 {
@@ -77,6 +77,7 @@ void queue_samples(size_t count)
             bell_samples_left -= static_cast<int>(n);
             if (bell_samples_left <= 0) bell_synth.set_divisor(0);
         }
+        if (muted) std::fill(block, block + n, int16_t{0});
         SDL_QueueAudio(audio, block, static_cast<Uint32>(n * sizeof(int16_t)));
         count -= n;
     }
@@ -87,29 +88,21 @@ bool sound_idle()
     return speaker_synth.silent() && bell_synth.silent() && bell_samples_left <= 0;
 }
 
-// Queues the sound of the real time passed since the last call. The stream
-// starts a little ahead of the present, so the device never runs dry while
-// the program keeps calling in, and stops when everything is silent.
+// Keeps the device's queue about audio_lead_ms deep with the speaker's present
+// state. Filling by the queue's depth, not by the clock, follows the sound
+// card's own pace, so the queue neither runs dry nor grows; a change of the
+// speaker is heard after what is queued, within the lead. Nothing is queued
+// while everything is silent.
 void pump_audio()
 {
     if (!audio) return;
-    const uint64_t now = SDL_GetPerformanceCounter();
+    const size_t queued = SDL_GetQueuedAudioSize(audio) / sizeof(int16_t);
     if (!audio_streaming) {
         if (sound_idle()) return;
         audio_streaming = true;
-        audio_anchor = now;
-        audio_generated = 0;
-        const size_t lead = synth_rate_hz * audio_lead_ms / 1000;
-        if (SDL_GetQueuedAudioSize(audio) == 0) {
-            int16_t silence[synth_rate_hz * audio_lead_ms / 1000] = {};
-            SDL_QueueAudio(audio, silence, static_cast<Uint32>(lead * sizeof(int16_t)));
-        }
     }
-    const uint64_t due = (now - audio_anchor) * synth_rate_hz / SDL_GetPerformanceFrequency();
-    if (due > audio_generated) {
-        queue_samples(static_cast<size_t>(std::min<uint64_t>(due - audio_generated, synth_rate_hz)));
-        audio_generated = due;
-    }
+    const size_t lead = synth_rate_hz * audio_lead_ms / 1000;
+    if (queued < lead) queue_samples(lead - queued);
     if (sound_idle()) audio_streaming = false;
 }
 
@@ -123,7 +116,7 @@ void open_audio()
     want.freq = synth_rate_hz;
     want.format = AUDIO_S16SYS;
     want.channels = 1;
-    want.samples = 512;
+    want.samples = 256;
     audio = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (!audio) {
         std::fprintf(stderr, "%s: no sound (%s)\n", machine.program, SDL_GetError());
@@ -323,6 +316,10 @@ void handle_event(const SDL_Event& ev)
     case SDL_KEYDOWN:
         if (ev.key.keysym.scancode == SDL_SCANCODE_RETURN && (ev.key.keysym.mod & KMOD_ALT)) {
             if (!ev.key.repeat) toggle_full_screen();
+            break;
+        }
+        if (ev.key.keysym.scancode == mute_key) {
+            if (!ev.key.repeat) muted = !muted;
             break;
         }
         press_key(ev.key);

@@ -21,7 +21,7 @@ void show_title_page_1(bool melody_loaded)
 {
     draw_title_frame(1);
     flush_keys();
-    if (melody_loaded) play_melody(melody_buffer, melody_length);
+    if (melody_loaded) play_melody(reinterpret_cast<const char*>(melody_buffer + melody_starts[0]), melody_length);
     else read_key();
     flush_keys();
 }

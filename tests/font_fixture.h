@@ -25,7 +25,7 @@ inline std::string write_bytes(const std::string& name, const std::vector<uint8_
     const std::string path = fixture_dir() + "/" + name;
     FILE* f = std::fopen(path.c_str(), "wb");
     if (f) {
-        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), f);
         std::fclose(f);
     }
     return path;

@@ -116,10 +116,12 @@ TEST_F(FontLoaders, OnlyTheColourProfileGivesBackAnEarlier16DotBlock)
 {
     const std::string path = write_bytes("again.dat", chinese_font_bytes({solid16(0xB0, 0xA1)}));
     ASSERT_EQ(load_hz16_font(path.c_str()), 0);
+    uint8_t* first_block = hz16_font.block.data;
     const uint32_t after_first = dos_memory_in_use();
     ASSERT_EQ(load_hz16_font(path.c_str()), 0);
     const uint32_t growth = dos_memory_in_use() - after_first;
     EXPECT_EQ(growth, display_profile.mono ? 34u : 0u);
+    if (display_profile.mono) dos_free(first_block);  // the monochrome build keeps it until the end
 }
 
 TEST_F(FontLoaders, AsciiFontTakesWhatTheFileHolds)

@@ -1,73 +1,12 @@
 // The programs as a user or a script runs them, through the headless host.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
-#include "tests/png_read.h"
+#include "tests/headless_run.h"
 
 namespace {
-
-struct RunResult {
-    int status = -1;
-    std::string trace;
-    std::string err;
-};
-
-std::string slurp(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-class Headless : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        char tmpl[] = "/tmp/rhetoric-headless-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
-    }
-    void TearDown() override { std::system(("rm -rf '" + dir + "'").c_str()); }
-
-    std::string path(const std::string& name) const { return dir + "/" + name; }
-
-    // Runs a program of the build with its arguments; the trace goes to trace.txt.
-    RunResult run(const std::string& program, const std::string& args, bool with_trace = true)
-    {
-        const std::string trace = path("trace.txt"), err = path("stderr.txt");
-        std::remove(trace.c_str());
-        std::string cmd = std::string(BUILD_DIR) + "/" + program;
-        // The tutorials read their data files from the build's data directory.
-        if (program.rfind("vidprobe", 0) != 0 && args.find("--data") == std::string::npos)
-            cmd += " --data '" DATA_DIR "'";
-        cmd += " " + args;
-        if (with_trace) cmd += " --trace '" + trace + "'";
-        cmd += " >/dev/null 2>'" + err + "'";
-        const int raw = std::system(cmd.c_str());
-        RunResult r;
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        r.trace = slurp(trace);
-        r.err = slurp(err);
-        return r;
-    }
-
-    RgbImage image(const std::string& name)
-    {
-        RgbImage img;
-        EXPECT_TRUE(png_read(path(name), img)) << name;
-        return img;
-    }
-
-    std::string dir;
-};
 
 // The keys that walk through both title pages to the main loop and out.
 std::string title_script(const std::string& dir)
@@ -124,14 +63,16 @@ INSTANTIATE_TEST_SUITE_P(Profiles, TitleFrames,
                                            TitleColours{"rhetoric_color_headless", 0, 640, 0xFFFF55, 0xFFFFFF, 0x0000AA}),
                          [](const auto& param_info) { return std::string(param_info.param.x_offset ? "mono" : "color"); });
 
-TEST_F(Headless, TraceRecordsTheModeCallsKeysAndExit)
+TEST_F(Headless, TraceRecordsTheModeCallsKeysTonesAndExit)
 {
+    // The key at 500 ms stops the title melody when its second note ends (600 ms);
+    // page 2 pauses one second before the main loop reads Esc.
     const RunResult mono = run("rhetoric_mono_headless", title_script(dir));
     ASSERT_EQ(mono.status, 0) << mono.err;
-    // Page 1 waits for its key; page 2 pauses one second before the main loop reads Esc.
-    EXPECT_EQ(mono.trace, "0 mode 8 1\n500 key Enter\n1500 key Esc\n1500 mode -1 1\n1500 exit 0\n");
+    EXPECT_EQ(without_tones(mono.trace), "0 mode 8 1\n500 key Enter\n1600 key Esc\n1600 mode -1 1\n1600 exit 0\n");
+    EXPECT_EQ(tones(mono.trace), "0 tone 392 300\n300 tone 440 300\n");
     const RunResult color = run("rhetoric_color_headless", title_script(dir));
-    EXPECT_EQ(color.trace, "0 mode 16 1\n500 key Enter\n1500 key Esc\n1500 mode -1 1\n1500 exit 0\n");
+    EXPECT_EQ(without_tones(color.trace), "0 mode 16 1\n500 key Enter\n1600 key Esc\n1600 mode -1 1\n1600 exit 0\n");
 }
 
 TEST_F(Headless, TimedKeysArriveWhileTheProgramIsBusyAndShotsBeforeThemAreTakenFirst)
@@ -141,15 +82,18 @@ TEST_F(Headless, TimedKeysArriveWhileTheProgramIsBusyAndShotsBeforeThemAreTakenF
     const RunResult r = run("rhetoric_color_headless",
                             "--keys 'wait:500 Enter shot:" + dir + "/during.png wait:300 a wait:2000 Esc'");
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.trace, "0 mode 16 1\n500 key Enter\n800 key a\n2800 key Esc\n2800 mode -1 1\n2800 exit 0\n");
+    EXPECT_EQ(without_tones(r.trace),
+              "0 mode 16 1\n500 key Enter\n800 key a\n2800 key Esc\n2800 mode -1 1\n2800 exit 0\n");
     EXPECT_EQ(image("during.png").at(0, 200), 0xFFFFFFu);  // page 2's white ring
 }
 
 TEST_F(Headless, SnapsAfterTheLastKeyAreWaitedFor)
 {
-    const RunResult r = run("rhetoric_mono_headless", "--keys 'snap:9000:" + dir + "/late.png'");
+    // The title melody plays whole (22.8 s), page 2 pauses 1 s, the main loop
+    // takes Enter and waits again; the run then waits for the snap at 30 s.
+    const RunResult r = run("rhetoric_mono_headless", "--keys 'Enter snap:30000:" + dir + "/late.png'");
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.trace, "0 mode 8 1\n9000 exit 0\n");
+    EXPECT_EQ(without_tones(r.trace), "0 mode 8 1\n23800 key Enter\n30000 exit 0\n");
     EXPECT_EQ(image("late.png").at(40, 200), 0xFFFFFFu);
 }
 
@@ -171,11 +115,21 @@ TEST_F(Headless, SameCommandGivesTheSameFilesByteForByte)
     EXPECT_GE(first[2].size(), 44u);
 }
 
-TEST_F(Headless, TokensUsedUpEndTheRunWithStatusZero)
+TEST_F(Headless, TokensUsedUpEndTheRunWithStatusZeroAndNotesStayExactAcrossMidnight)
 {
     const RunResult r = run("rhetoric_mono_headless", "--clock 23:59:59.50");
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.trace, "0 mode 8 1\n0 exit 0\n");
+    EXPECT_EQ(without_tones(r.trace), "0 mode 8 1\n23800 exit 0\n");
+    // Every note of the title tune lasts a whole 300 or 600 ms, the one across midnight too.
+    std::istringstream in(tones(r.trace));
+    std::string line;
+    int notes = 0;
+    while (std::getline(in, line)) {
+        const int length = std::stoi(line.substr(line.rfind(' ') + 1));
+        EXPECT_TRUE(length == 300 || length == 600) << line;
+        ++notes;
+    }
+    EXPECT_GT(notes, 30);
 }
 
 TEST_F(Headless, MaxMsEndsTheRunWithStatusThree)
