@@ -98,6 +98,16 @@ TEST_F(Melody, BadFilesGiveOneLineAndNoMelody)
     }
 }
 
+TEST_F(Melody, WithoutItsMelodyTitlePageOneSaysSoAndWaitsForAKey)
+{
+    for (const char* font : {"hz16.dat", "hz24.dat", "engbase.dat"})
+        ASSERT_EQ(symlink((std::string(DATA_DIR) + "/" + font).c_str(), path(font).c_str()), 0);
+    const RunResult r = run("rhetoric_color_headless", "--data '" + dir + "' --keys 'wait:3000 Enter Esc'");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.trace,
+              "0 out Can't open sound1.dat!\n0 mode 16 1\n3000 key Enter\n4000 key Esc\n4000 mode -1 1\n4000 exit 0\n");
+}
+
 // The samples of a 16-bit mono WAV file.
 std::vector<int16_t> wav_samples(const std::string& bytes)
 {
