@@ -105,7 +105,7 @@ TEST_F(Melody, WithoutItsMelodyTitlePageOneSaysSoAndWaitsForAKey)
     const RunResult r = run("rhetoric_color_headless", "--data '" + dir + "' --keys 'wait:3000 Enter Esc'");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.trace,
-              "0 out Can't open sound1.dat!\n0 mode 16 1\n3000 key Enter\n4000 key Esc\n4000 mode -1 1\n4000 exit 0\n");
+              "0 mode 16 1\n0 out Can't open sound1.dat!\n3000 key Enter\n4000 key Esc\n4000 mode -1 1\n4000 exit 0\n");
 }
 
 // The samples of a 16-bit mono WAV file.
