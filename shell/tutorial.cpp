@@ -1,44 +1,85 @@
 // Start-up, the two title pages, the main loop and the return to text mode.
 #include "shell/tutorial.h"
 
+#include "course/content.h"
+#include "course/exercise_runner.h"
+#include "course/lesson_pager.h"
 #include "display/display_profile.h"
 #include "display/primitives.h"
 #include "shell/keys.h"
+#include "shell/menus.h"
+#include "shell/screen_items.h"
+#include "shell/shared_state.h"
 #include "sound/delay_clock.h"
 #include "sound/melody.h"
 #include "text/fonts.h"
+#include "text/markup.h"
 
 uint8_t course_buffer[course_buffer_bytes];
 
 namespace {
 
+constexpr int32_t title_glyph_delay_ms = 200;
+
 uint16_t melody_length = 0;
 bool quit = false;
 
-// Title page 1: the frame, then the opening melody until it ends or a key is
-// pressed. With no melody the page waits for a key.
+void draw_title_row(const ScreenItem& item, int raise)
+{
+    draw_text(item.x, static_cast<int16_t>(item.y - raise), item.size, item.repeat,
+              static_cast<uint8_t>(profile_color(1, item.color)), item.text, 0, title_glyph_delay_ms);
+}
+
+// Title page 1: the frame and its captions typed glyph by glyph, then the
+// opening melody until it ends or a key is pressed. Keys typed during the
+// captions do not stop the melody. With no melody the page waits for a key.
 void show_title_page_1(bool melody_loaded)
 {
     draw_title_frame(1);
+    for (int r = 0; screen_items[r].y != -1; ++r) draw_title_row(screen_items[r], r == 0 ? 30 : 60);
     flush_keys();
     if (melody_loaded) play_melody(reinterpret_cast<const char*>(melody_buffer + melody_starts[0]), melody_length);
     else read_key();
     flush_keys();
 }
 
+// Title page 2: its captions, one second, and on to the menus without a key.
 void show_title_page_2()
 {
     draw_title_frame(2);
+    for (int r = 10, count = 0; screen_items[r].y != -1 && count <= 10; ++r, ++count)
+        draw_title_row(screen_items[r], 30);
     delay_ms(1000);
     flush_keys();
 }
 
-// For now the main loop waits for Esc.
+// A lesson or exercise of the entry and topic chosen. When its file cannot be
+// loaded, the visit ends at once: the buffer does not hold the chosen file.
+void visit()
+{
+    switch (menu_entry) {
+    case 1:
+        if (load_lesson_file(course_buffer) == 0) run_lesson_pager(course_buffer);
+        break;
+    case 2:
+        if (load_unit_exercises(course_buffer) == 0) run_exercise(course_buffer);
+        break;
+    case 3:
+        if (load_review_exercises(course_buffer) == 0) run_exercise(course_buffer);
+        break;
+    default: break;
+    }
+    init_screen_items();
+}
+
 void run_main_loop()
 {
     while (!quit) {
-        read_key();
-        if (last_scan_code == key_esc) quit = true;
+        show_main_menu();
+        if (menu_entry == 4) quit = true;
+        if (!quit) show_topic_menu();
+        if (menu_entry == 4) quit = true;
+        if (!quit) visit();
     }
 }
 
@@ -60,10 +101,12 @@ int run_tutorial()
     load_hz24_font("hz24.dat");
     load_hz16_font("hz16.dat");
     gfx_set_mode(display_profile.graphics_mode);
+    init_screen_items();
     const bool melody_loaded = load_melody_file("sound1.dat", &melody_length) == 0;
     show_title_page_1(melody_loaded);
     show_title_page_2();
     run_main_loop();
+    show_farewell();
     gfx_set_mode(mode_restore);
     return 0;
 }

@@ -48,14 +48,18 @@ import -window root "$work/page1.png" || fail "no screenshot"
 [ "$(count_colour "$work/page1.png" '#FFFF55')" -gt 1000 ] || fail "title page 1 shows no yellow frame"
 [ "$(count_colour "$work/page1.png" '#0000AA')" -gt 100000 ] || fail "title page 1 shows no blue background"
 
+sleep 3  # the captions type for 2.8 s; keys before the melody are discarded
 xdotool windowfocus --sync "$win" key Return
-sleep 0.7
+sleep 0.8
 import -window root "$work/page2.png"
-[ "$(count_colour "$work/page2.png" '#FFFF55')" -lt 50 ] || fail "title page 2 still shows the yellow frame"
-[ "$(count_colour "$work/page2.png" '#FFFFFF')" -gt 1000 ] || fail "title page 2 shows no white frame"
+[ "$(count_colour "$work/page1.png" '#FF55FF')" -gt 500 ] || fail "title page 1 shows no magenta caption"
+[ "$(count_colour "$work/page2.png" '#FF55FF')" -lt 50 ] || fail "title page 2 still shows page 1's caption"
+[ "$(count_colour "$work/page2.png" '#FFFFFF')" -gt 3000 ] || fail "title page 2 shows no white frame"
 
-sleep 1
+sleep 8.5  # page 2 types for 7.6 s and pauses 1 s
 xdotool key Escape
+sleep 0.5
+xdotool key Return  # stops the farewell melody and ends the program
 for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 wait "$pid"; status=$?
 pid=

@@ -28,6 +28,7 @@ void host_wait(HostWait why)
 {
     switch (why) {
     case HostWait::key:
+        if (fake_host.before_key) fake_host.before_key();
         if (fake_host.keys.empty()) throw FakeHostEnd("waited for a key that never comes");
         keyboard_press(fake_host.keys.front().scan, fake_host.keys.front().ch);
         fake_host.keys.pop_front();

@@ -3,6 +3,7 @@
 // come from a queue, and everything the machine tells the host is recorded.
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -20,6 +21,7 @@ struct FakeHost {
     std::vector<uint32_t> speaker;            // every divisor reported, 0 for silence
     std::string console;
     int key_tests = 0;
+    std::function<void()> before_key;         // called each time the program waits for a key
 };
 
 extern FakeHost fake_host;

@@ -8,11 +8,15 @@
 
 namespace {
 
-// The keys that walk through both title pages to the main loop and out.
+// The keys that walk through both title pages, the main menu and the farewell
+// screen out of the program. Title page 1 types its captions for 2.8 s; the
+// key at 3 s stops its melody when the first note ends (3.1 s); page 2 types
+// for 7.6 s and pauses 1 s; Esc in the main menu leads to the farewell, whose
+// melody plays out before Enter ends the program.
 std::string title_script(const std::string& dir)
 {
-    return "--data '" DATA_DIR "' --keys 'snap:100:" + dir + "/page1.png wait:500 Enter snap:700:" + dir +
-           "/page2.png Esc shot:" + dir + "/end.png'";
+    return "--data '" DATA_DIR "' --keys 'snap:100:" + dir + "/page1.png wait:3000 Enter snap:3200:" + dir +
+           "/page2.png Esc Enter shot:" + dir + "/end.png'";
 }
 
 struct TitleColours {
@@ -65,36 +69,38 @@ INSTANTIATE_TEST_SUITE_P(Profiles, TitleFrames,
 
 TEST_F(Headless, TraceRecordsTheModeCallsKeysTonesAndExit)
 {
-    // The key at 500 ms stops the title melody when its second note ends (600 ms);
-    // page 2 pauses one second before the main loop reads Esc.
     const RunResult mono = run("rhetoric_mono_headless", title_script(dir));
     ASSERT_EQ(mono.status, 0) << mono.err;
-    EXPECT_EQ(without_tones(mono.trace), "0 mode 8 1\n500 key Enter\n1600 key Esc\n1600 mode -1 1\n1600 exit 0\n");
-    EXPECT_EQ(tones(mono.trace), "0 tone 392 300\n300 tone 440 300\n");
+    // 3100 + 7600 ms of typing + 1000 ms of pause (+10: the pause's first
+    // reading follows the last glyph's wait directly); the farewell tune lasts 13 800 ms.
+    EXPECT_EQ(without_tones(mono.trace),
+              "0 mode 8 1\n3000 key Enter\n11710 key Esc\n25510 key Enter\n25510 mode -1 1\n25510 exit 0\n");
+    EXPECT_EQ(tones(mono.trace).substr(0, 15), "2800 tone 392 3");
     const RunResult color = run("rhetoric_color_headless", title_script(dir));
-    EXPECT_EQ(without_tones(color.trace), "0 mode 16 1\n500 key Enter\n1600 key Esc\n1600 mode -1 1\n1600 exit 0\n");
+    EXPECT_EQ(without_tones(color.trace),
+              "0 mode 16 1\n3000 key Enter\n11710 key Esc\n25510 key Enter\n25510 mode -1 1\n25510 exit 0\n");
 }
 
 TEST_F(Headless, TimedKeysArriveWhileTheProgramIsBusyAndShotsBeforeThemAreTakenFirst)
 {
-    // 'a' comes during the one-second pause of title page 2 and is discarded
-    // there; the shot before it is taken at that moment, on page 2.
-    const RunResult r = run("rhetoric_color_headless",
-                            "--keys 'wait:500 Enter shot:" + dir + "/during.png wait:300 a wait:2000 Esc'");
+    // 'a' comes while title page 2 types its captions and is discarded after
+    // the pause; the shot before it is taken at that moment, on page 2.
+    const RunResult r = run("rhetoric_color_headless", "--keys 'wait:3000 Enter shot:" + dir +
+                                                           "/during.png wait:1000 a wait:9000 Esc Enter'");
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(without_tones(r.trace),
-              "0 mode 16 1\n500 key Enter\n800 key a\n2800 key Esc\n2800 mode -1 1\n2800 exit 0\n");
+    EXPECT_EQ(without_tones(r.trace), "0 mode 16 1\n3000 key Enter\n4000 key a\n13000 key Esc\n26800 key Enter\n"
+                                      "26800 mode -1 1\n26800 exit 0\n");
     EXPECT_EQ(image("during.png").at(0, 200), 0xFFFFFFu);  // page 2's white ring
 }
 
 TEST_F(Headless, SnapsAfterTheLastKeyAreWaitedFor)
 {
-    // The title melody plays whole (22.8 s), page 2 pauses 1 s, the main loop
-    // takes Enter and waits again; the run then waits for the snap at 30 s.
-    const RunResult r = run("rhetoric_mono_headless", "--keys 'Enter snap:30000:" + dir + "/late.png'");
+    // The title melody plays whole, page 2 types and pauses, the main menu
+    // takes Enter and the topic menu waits; the run then waits for the snap.
+    const RunResult r = run("rhetoric_mono_headless", "--keys 'Enter snap:60000:" + dir + "/late.png'");
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(without_tones(r.trace), "0 mode 8 1\n23800 key Enter\n30000 exit 0\n");
-    EXPECT_EQ(image("late.png").at(40, 200), 0xFFFFFFu);
+    EXPECT_EQ(without_tones(r.trace), "0 mode 8 1\n34210 key Enter\n60000 exit 0\n");
+    EXPECT_EQ(image("late.png").at(40 + 22, 100), 0xFFFFFFu);  // the lit panel of 学习
 }
 
 TEST_F(Headless, SameCommandGivesTheSameFilesByteForByte)
@@ -119,7 +125,7 @@ TEST_F(Headless, TokensUsedUpEndTheRunWithStatusZeroAndNotesStayExactAcrossMidni
 {
     const RunResult r = run("rhetoric_mono_headless", "--clock 23:59:59.50");
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(without_tones(r.trace), "0 mode 8 1\n23800 exit 0\n");
+    EXPECT_EQ(without_tones(r.trace), "0 mode 8 1\n34210 exit 0\n");
     // Every note of the title tune lasts a whole 300 or 600 ms, the one across midnight too.
     std::istringstream in(tones(r.trace));
     std::string line;
@@ -134,7 +140,7 @@ TEST_F(Headless, TokensUsedUpEndTheRunWithStatusZeroAndNotesStayExactAcrossMidni
 
 TEST_F(Headless, MaxMsEndsTheRunWithStatusThree)
 {
-    const RunResult r = run("rhetoric_color_headless", "--keys 'wait:5000 Enter' --max-ms 1200");
+    const RunResult r = run("rhetoric_color_headless", "--keys 'wait:5000 Enter' --max-ms 1200");  // captions still typing
     EXPECT_EQ(r.status, 3);
     EXPECT_NE(r.err.find("1200"), std::string::npos) << r.err;
     EXPECT_NE(r.trace.find("1200 exit 3"), std::string::npos) << r.trace;

@@ -102,10 +102,11 @@ TEST_F(Melody, WithoutItsMelodyTitlePageOneSaysSoAndWaitsForAKey)
 {
     for (const char* font : {"hz16.dat", "hz24.dat", "engbase.dat"})
         ASSERT_EQ(symlink((std::string(DATA_DIR) + "/" + font).c_str(), path(font).c_str()), 0);
-    const RunResult r = run("rhetoric_color_headless", "--data '" + dir + "' --keys 'wait:3000 Enter Esc'");
+    const RunResult r = run("rhetoric_color_headless", "--data '" + dir + "' --keys 'wait:3000 Enter Esc Enter'");
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.trace,
-              "0 mode 16 1\n0 out Can't open sound1.dat!\n3000 key Enter\n4000 key Esc\n4000 mode -1 1\n4000 exit 0\n");
+    // The farewell without sound2.dat says so too and waits for its key.
+    EXPECT_EQ(r.trace, "0 mode 16 1\n0 out Can't open sound1.dat!\n3000 key Enter\n11610 key Esc\n"
+                       "11610 out Can't open sound2.dat!\n11610 key Enter\n11610 mode -1 1\n11610 exit 0\n");
 }
 
 // The samples of a 16-bit mono WAV file.
