@@ -18,6 +18,7 @@ namespace {
 
 void forget_melody()
 {
+    dos_free(melody_buffer);
     melody_buffer = nullptr;
     melody_start_count = 0;
 }
@@ -52,6 +53,7 @@ int16_t load_melody_file(const char* name, uint16_t* length)
         return refuse(handle, "%s error: cannot read it\n", name);
     }
     dos_close(handle);
+    dos_free(melody_buffer);  // the melody it replaces is no longer played
     melody_buffer = buffer;
     *length = static_cast<uint16_t>(bytes);
     melody_starts[0] = 0;

@@ -10,7 +10,8 @@
 constexpr int melody_starts_capacity = 64;
 constexpr uint32_t melody_file_max_bytes = 32767;
 
-// The bytes of the last melody file loaded; nullptr when none is.
+// The bytes of the last melody file loaded; nullptr when none is. A new load
+// gives back the buffer of the one before.
 extern uint8_t* melody_buffer;
 // Entry 0 is 0; entry k the offset just after the k-th "*" (stars beyond the
 // capacity are not recorded).

@@ -81,7 +81,12 @@ TEST(ScreenItems, FillingTwiceGivesTheSameTable)
     EXPECT_EQ(screen_items[21].x, 30);
     EXPECT_EQ(screen_items[7].y, 5);
     screen_items[7].y = 0;
-    EXPECT_EQ(std::memcmp(first, screen_items, sizeof first), 0);
+    for (int r = 0; r < screen_item_rows; ++r) {
+        const ScreenItem &a = first[r], &b = screen_items[r];
+        EXPECT_TRUE(a.text == b.text && a.x == b.x && a.y == b.y && a.size == b.size && a.repeat == b.repeat &&
+                    a.color == b.color)
+            << r;
+    }
 }
 
 }  // namespace
