@@ -84,11 +84,8 @@ void show_score(const ExerciseRun& run, int count)
 {
     fill_area(0, 60, 21, 587, 314);
     fill_area(profile_color(1, 2), 150, 71, 450, 221);
-    const double rate = static_cast<double>(run.correct_count) / count * 100.0;
-    char text[128];
-    std::snprintf(text, sizeof text,
-                  gb<"$    此练习共%3d题  你答对%3d 题$$$    正确率为: %4.1f %%$$$$    按任意键返回">(), count,
-                  run.correct_count, rate);
+    char text[score_text_bytes];
+    format_score(text, count, run.correct_count);
     draw_page_text(160, 101, profile_color(0x10, 0x2E), text);
     read_key();
 }
@@ -102,6 +99,13 @@ uint8_t answer_letter(uint8_t ch)
 }
 
 }  // namespace
+
+void format_score(char (&text)[score_text_bytes], int count, int correct)
+{
+    const double rate = static_cast<double>(correct) / count * 100.0;
+    std::snprintf(text, sizeof text, gb<"$    此练习共%3d题  你答对%3d 题$$$    正确率为: %4.1f %%$$$$    按任意键返回">(),
+                  count, correct, rate);
+}
 
 ExerciseLayout exercise_layout(int stem_row, int question_row, int jump_row)
 {

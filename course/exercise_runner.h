@@ -8,6 +8,10 @@ constexpr int exercise_capacity = 30;
 
 void run_exercise(uint8_t* buffer);
 
+// The score screen's text for count questions of which correct were answered right.
+constexpr int score_text_bytes = 128;
+void format_score(char (&text)[score_text_bytes], int count, int correct);
+
 // Where the runner puts things for the chosen topic (stem top, question top,
 // jump_line_y), and the screens a preview draws: the frame, the stem, a
 // question in its unanswered state, and an explanation box.
