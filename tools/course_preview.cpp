@@ -1,0 +1,174 @@
+// Shows the pages of a course file as the lesson pager or the exercise runner
+// shows them, through the tutorial's own loaders and renderer, in the display
+// profile this program is built with: one page to a PNG, or every page of the
+// file on one contact sheet (three screens a row, in page order).
+//
+//   course_preview_{mono,color} FILE.dat PAGE|all OUT.png [--fonts DIR]
+// PAGE counts from 0 within the file. The fonts are read from DIR, by default
+// the directory of FILE.dat. An exercise's stem and answer-key pages show the
+// stem with its first question; a question page the stem and that question; an
+// explanation page the question with its explanation box open.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "course/content.h"
+#include "course/course_tables.h"
+#include "course/exercise_runner.h"
+#include "course/lesson_pager.h"
+#include "display/display_profile.h"
+#include "hosts/png_file.h"
+#include "pc/graphics.h"
+#include "pc/machine.h"
+#include "pc/video.h"
+#include "shell/shared_state.h"
+#include "shell/tutorial.h"
+#include "text/fonts.h"
+
+namespace {
+
+Frame frame;
+
+// The topic of the file's group that page (a page number of the kind) belongs to.
+int topic_of_page(const CourseKind& kind, int group, int page)
+{
+    for (int t = 0; t < kind.topic_count; ++t) {
+        const TopicEntry& e = kind.topics[t];
+        if (course_group(kind, t) == group && page >= e.first_page && page < e.first_page + topic_pages(kind, e))
+            return t;
+    }
+    return -1;
+}
+
+void draw_page(const CourseKind& kind, int topic, int page)
+{
+    gfx_set_mode(display_profile.graphics_mode);
+    const TopicEntry& e = topic_table[topic];
+    const int rel = page - e.first_page;
+    if (!kind.exercise) {
+        draw_lesson_frame();
+        draw_lesson_page(course_buffer, page, rel + 1);
+        return;
+    }
+    const ExerciseLayout at = exercise_layout(e.stem_row, e.question_row, e.jump_row);
+    jump_line_y = static_cast<int16_t>(at.jump_y);
+    const int q = (rel == 0 || rel == 2 * e.count + 1) ? 0 : (rel - 1) / 2;
+    draw_exercise_frame();
+    draw_exercise_stem(course_buffer, e.first_page, at);
+    draw_exercise_question(course_buffer, e.first_page, q, at);
+    if (rel > 0 && rel % 2 == 0 && rel <= 2 * e.count) draw_exercise_explanation(course_buffer, e.first_page, q, at);
+}
+
+int run(const std::string& file, const std::string& which, const std::string& out, std::string fonts)
+{
+    const std::string name = file.substr(file.find_last_of('/') + 1);
+    const std::string dir = file.find('/') == std::string::npos ? "." : file.substr(0, file.find_last_of('/'));
+    if (fonts.empty()) fonts = dir;
+    const CourseKind* kind = nullptr;
+    int group = 0;
+    for (const CourseKind* k : {&lesson_kind, &unit_exercise_kind, &review_exercise_kind})
+        for (int g = 1; g <= 4; ++g)
+            if (name == k->files[g - 1].name) kind = k, group = g;
+    if (!kind) {
+        std::fprintf(stderr, "course_preview: %s is none of the twelve course files\n", name.c_str());
+        return 2;
+    }
+    pc_power_on(display_profile.adapter);
+    if (chdir(fonts.c_str()) != 0 || load_hz16_font("hz16.dat") != 0 || load_ascii_font() != 0) {
+        std::fprintf(stderr, "course_preview: no fonts in %s\n", fonts.c_str());
+        return 1;
+    }
+    if (chdir(dir.c_str()) != 0 && chdir((std::string(getenv("PWD") ? getenv("PWD") : ".") + "/" + dir).c_str()) != 0)
+        return 1;
+    menu_entry = kind->menu_entry;
+    int first_topic = 0;
+    while (course_group(*kind, first_topic) != group) ++first_topic;
+    topic_index = static_cast<int16_t>(first_topic);
+    const int16_t loaded = kind->menu_entry == 1   ? load_lesson_file(course_buffer)
+                           : kind->menu_entry == 2 ? load_unit_exercises(course_buffer)
+                                                   : load_review_exercises(course_buffer);
+    if (loaded != 0) {
+        std::fprintf(stderr, "\ncourse_preview: %s cannot be shown\n", name.c_str());
+        return 1;
+    }
+    const CourseFile& f = kind->files[group - 1];
+    std::vector<int> pages;
+    if (which == "all") {
+        for (int k = 0; k < f.pages; ++k) pages.push_back(k);
+    } else {
+        const int k = std::atoi(which.c_str());
+        if (k < 0 || k >= f.pages || (k == 0 && which != "0")) {
+            std::fprintf(stderr, "course_preview: %s has pages 0 to %d\n", name.c_str(), f.pages - 1);
+            return 2;
+        }
+        pages.push_back(k);
+    }
+    const int columns = pages.size() == 1 ? 1 : 3, gap = pages.size() == 1 ? 0 : 8;
+    const int rows = (static_cast<int>(pages.size()) + columns - 1) / columns;
+    int cell_w = 0, cell_h = 0;
+    std::vector<uint8_t> sheet;
+    for (size_t i = 0; i < pages.size(); ++i) {
+        const int page = f.base + pages[i];
+        const int topic = topic_of_page(*kind, group, page);
+        topic_index = static_cast<int16_t>(topic);
+        draw_page(*kind, topic, page);
+        video_render(frame);
+        if (sheet.empty()) {
+            cell_w = frame.width;
+            cell_h = frame.height;
+            sheet.assign(static_cast<size_t>(columns * (cell_w + gap) - gap) * (rows * (cell_h + gap) - gap) * 3, 0x40);
+        }
+        const int sheet_w = columns * (cell_w + gap) - gap;
+        const int x0 = static_cast<int>(i % columns) * (cell_w + gap), y0 = static_cast<int>(i / columns) * (cell_h + gap);
+        for (int y = 0; y < cell_h; ++y)
+            for (int x = 0; x < cell_w; ++x) {
+                const uint32_t c = frame_pixel_rgb(frame, y * cell_w + x, 0xFFFFFF);
+                uint8_t* p = &sheet[(static_cast<size_t>(y0 + y) * sheet_w + x0 + x) * 3];
+                p[0] = static_cast<uint8_t>(c >> 16);
+                p[1] = static_cast<uint8_t>(c >> 8);
+                p[2] = static_cast<uint8_t>(c);
+            }
+    }
+    const int sheet_w = columns * (cell_w + gap) - gap, sheet_h = rows * (cell_h + gap) - gap;
+    if (!png_write_rgb(out.c_str(), sheet_w, sheet_h, sheet.data())) {
+        std::fprintf(stderr, "course_preview: cannot write %s\n", out.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<std::string> args;
+    std::string fonts;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--fonts") && i + 1 < argc) fonts = argv[++i];
+        else args.push_back(argv[i]);
+    }
+    if (args.size() != 3) {
+        std::fprintf(stderr, "usage: course_preview_{mono,color} FILE.dat PAGE|all OUT.png [--fonts DIR]\n");
+        return 2;
+    }
+    // The output path is taken before any change of directory.
+    std::string out = args[2];
+    if (out[0] != '/') {
+        char cwd[4096];
+        if (getcwd(cwd, sizeof cwd)) out = std::string(cwd) + "/" + out;
+    }
+    std::string file = args[0];
+    if (file[0] != '/') {
+        char cwd[4096];
+        if (getcwd(cwd, sizeof cwd)) file = std::string(cwd) + "/" + file;
+    }
+    if (!fonts.empty() && fonts[0] != '/') {
+        char cwd[4096];
+        if (getcwd(cwd, sizeof cwd)) fonts = std::string(cwd) + "/" + fonts;
+    }
+    return run(file, args[1], out, fonts);
+}
