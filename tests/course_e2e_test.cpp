@@ -1,5 +1,6 @@
 // Lessons and exercises end to end, in the colour program, on the fixture course.
 #include <set>
+#include <tuple>
 
 #include "tests/course_fixture.h"
 #include "tests/headless_run.h"
@@ -123,6 +124,21 @@ TEST_F(CourseRun, AFileThatCannotBeOpenedLeadsBackToTheMainMenu)
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.trace.find("out can't open learn1.dat"), std::string::npos) << r.trace;
     EXPECT_EQ(region("after.png", 0, 0, 639, 347), region("menu.png", 0, 0, 639, 347));
+}
+
+TEST_F(CourseRun, ThePreviewDrawsAPageAsThePagerAndTheRunnerShowIt)
+{
+    ASSERT_EQ(play("Enter Enter" + shot("lesson.png") + "Esc Right Enter Enter" + shot("question.png")).status, 0);
+    for (const auto& [file, page, shot_name] : {std::tuple{"learn1.dat", "0", "lesson.png"},
+                                                 {"train21.dat", "1", "question.png"}}) {
+        const std::string out = path(std::string("preview_") + shot_name);
+        const std::string cmd = std::string(BUILD_DIR) + "/course_preview_color '" + path(file) + "' " + page + " '" +
+                                out + "' >/dev/null 2>&1";
+        ASSERT_EQ(WEXITSTATUS(std::system(cmd.c_str())), 0) << cmd;
+        // The screen the pager or the runner draws; outside it the program still shows the menu's frame.
+        EXPECT_EQ(region(std::string("preview_") + shot_name, 14, 14, 625, 333), region(shot_name, 14, 14, 625, 333))
+            << file;
+    }
 }
 
 }  // namespace
