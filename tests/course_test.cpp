@@ -9,7 +9,10 @@
 #include "course/feedback.h"
 #include "display/display_profile.h"
 #include "pc/dos_file.h"
+#include "display/primitives.h"
 #include "pc/graphics.h"
+#include "pc/video.h"
+#include "text/markup.h"
 #include "pc/pit.h"
 #include "shell/shared_state.h"
 #include "shell/tutorial.h"
@@ -233,6 +236,42 @@ TEST_F(Runner, LettersBeyondJAndDigitsDoNothing)
     run_keys({letter('k'), letter('Z'), {8, '7'}, letter('a'), esc, any});
     EXPECT_EQ(tones(), (std::vector<uint32_t>{1048, 989, 881}));
     EXPECT_EQ(current_feedback, feedback_texts[outcome_right_first_try]);
+}
+
+// The score screen a run ends on, against the same screen drawn with the expected text.
+class Score : public Runner {
+protected:
+    void expect_score_screen(int count, int correct)
+    {
+        static Frame shown, expected;
+        video_render(shown);
+        char text[score_text_bytes];
+        format_score(text, count, correct);
+        set_color(static_cast<int16_t>(profile_color(1, 2)));
+        draw_rect(rect_filled, 150, 71, 450, 221);
+        draw_text(160, 101, 16, 1, static_cast<uint8_t>(profile_color(0x10, 0x2E)), text, 0, 0);
+        video_render(expected);
+        EXPECT_EQ(std::memcmp(shown.pixels, expected.pixels, sizeof shown.pixels), 0)
+            << "the score screen does not show " << count << " questions, " << correct << " right";
+    }
+};
+
+constexpr PcKey page_down{81, 0};
+
+TEST_F(Score, EscBeforeAnyAnswerScoresElevenQuestionsNoneRight)
+{
+    run_keys({esc, any});
+    expect_score_screen(11, 0);
+}
+
+TEST_F(Score, TwoRightOfThreeIncludingOneAfterAWrongTry)
+{
+    // 反复 (topic 7): answers a, b, c; the second is found at the second try.
+    ASSERT_EQ(load(2, 7), 0);
+    gfx_set_mode(display_profile.graphics_mode);
+    fake_host.keys = {letter('a'), page_down, letter('c'), letter('b'), page_down, letter('a'), esc, any};
+    run_exercise(course_buffer);
+    expect_score_screen(3, 2);
 }
 
 TEST(ExerciseScore, CountsAndRateAreFormattedAsTheScreenShowsThem)
