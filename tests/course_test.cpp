@@ -12,6 +12,7 @@
 #include "display/primitives.h"
 #include "pc/graphics.h"
 #include "pc/video.h"
+#include "text/fonts.h"
 #include "text/markup.h"
 #include "pc/pit.h"
 #include "shell/shared_state.h"
@@ -241,6 +242,15 @@ TEST_F(Runner, LettersBeyondJAndDigitsDoNothing)
 // The score screen a run ends on, against the same screen drawn with the expected text.
 class Score : public Runner {
 protected:
+    void SetUp() override
+    {
+        Runner::SetUp();
+        // The real fonts, so that the score's digits are drawn.
+        ASSERT_EQ(chdir(DATA_DIR), 0);
+        ASSERT_EQ(load_ascii_font(), 0);
+        ASSERT_EQ(load_hz16_font("hz16.dat"), 0);
+        ASSERT_EQ(chdir(dir.c_str()), 0);
+    }
     void expect_score_screen(int count, int correct)
     {
         static Frame shown, expected;
