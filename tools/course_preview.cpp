@@ -82,8 +82,10 @@ int run(const std::string& file, const std::string& which, const std::string& ou
         std::fprintf(stderr, "course_preview: no fonts in %s\n", fonts.c_str());
         return 1;
     }
-    if (chdir(dir.c_str()) != 0 && chdir((std::string(getenv("PWD") ? getenv("PWD") : ".") + "/" + dir).c_str()) != 0)
+    if (chdir(dir.c_str()) != 0) {
+        std::fprintf(stderr, "course_preview: cannot reach %s\n", dir.c_str());
         return 1;
+    }
     menu_entry = kind->menu_entry;
     int first_topic = 0;
     while (course_group(*kind, first_topic) != group) ++first_topic;
@@ -141,6 +143,13 @@ int run(const std::string& file, const std::string& which, const std::string& ou
     return 0;
 }
 
+std::string absolute(const std::string& path)
+{
+    char cwd[4096];
+    if (path.empty() || path[0] == '/' || !getcwd(cwd, sizeof cwd)) return path;
+    return std::string(cwd) + "/" + path;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -155,20 +164,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: course_preview_{mono,color} FILE.dat PAGE|all OUT.png [--fonts DIR]\n");
         return 2;
     }
-    // The output path is taken before any change of directory.
-    std::string out = args[2];
-    if (out[0] != '/') {
-        char cwd[4096];
-        if (getcwd(cwd, sizeof cwd)) out = std::string(cwd) + "/" + out;
-    }
-    std::string file = args[0];
-    if (file[0] != '/') {
-        char cwd[4096];
-        if (getcwd(cwd, sizeof cwd)) file = std::string(cwd) + "/" + file;
-    }
-    if (!fonts.empty() && fonts[0] != '/') {
-        char cwd[4096];
-        if (getcwd(cwd, sizeof cwd)) fonts = std::string(cwd) + "/" + fonts;
-    }
-    return run(file, args[1], out, fonts);
+    // Paths are made absolute before the program changes its directory.
+    return run(absolute(args[0]), args[1], absolute(args[2]), fonts.empty() ? fonts : absolute(fonts));
 }

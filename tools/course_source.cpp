@@ -195,7 +195,7 @@ void check_layout(const std::string& page, const std::vector<size_t>& line_start
     }
 }
 
-TextBox page_box(const CourseKind& kind, const TopicEntry& t, SourcePage::Role role)
+TextBox page_box(const TopicEntry& t, SourcePage::Role role)
 {
     const int stem_top = 20 * t.stem_row + 6, question_top = 20 * t.question_row + 6, jump_y = 20 * t.jump_row + 6;
     const int box_bottom = std::min(20 * t.stem_row + 250, 376);
@@ -207,7 +207,6 @@ TextBox page_box(const CourseKind& kind, const TopicEntry& t, SourcePage::Role r
         return {80, 20 * t.stem_row + 11, 569, box_bottom - 100, 0, 0, false, "the explanation box"};
     default: break;
     }
-    (void)kind;
     return {60, 24, 586, 297, 0, 0, false, "the lesson page, above its label line"};
 }
 
@@ -409,7 +408,7 @@ void check_course(const CourseSource& source, const std::vector<std::string>& pa
             }
             std::vector<size_t> starts;
             const std::string joined = join_lines(gb_lines, &starts);
-            check_layout(joined, starts, p, page_no, page_box(kind, te, p.role), faults);
+            check_layout(joined, starts, p, page_no, page_box(te, p.role), faults);
             ++page_no;
         }
         if (kind.exercise) ++page_no;  // the answer-key page
