@@ -140,6 +140,18 @@ TEST(CourseCompiler, OptionsAfterTheJumpMustEndAboveTheStatusLine)
     EXPECT_EQ(r.faults.front().page, 1);
 }
 
+TEST(CourseCompiler, AQuestionWithoutAnOptionsLineStopsAboveTheStatusLine)
+{
+    // 排比 (rows 3, 15, 5): the question from y 106, no '~'; ten lines end at 283, an eleventh at 301.
+    std::string s = valid_source(unit_exercise_kind, 3);
+    const std::string q = "下面的句子用了什么修辞？\n";
+    s.replace(s.find(q), q.size(), q + "二\n三\n四\n五\n六\n七\n八\n九\n十\n");
+    EXPECT_TRUE(compile(s, unit_exercise_kind, 3).faults.empty()) << first_fault(compile(s, unit_exercise_kind, 3));
+    s.replace(s.find("十\n"), 4, "十\n十一\n");
+    EXPECT_NE(first_fault(compile(s, unit_exercise_kind, 3)).find("below 297"), std::string::npos)
+        << first_fault(compile(s, unit_exercise_kind, 3));
+}
+
 TEST(CourseCompiler, EveryCharacterMustBeInThe16DotFont)
 {
     // A font of one record: 比 (B1C8).

@@ -202,7 +202,9 @@ TextBox page_box(const TopicEntry& t, SourcePage::Role role)
     switch (role) {
     case SourcePage::stem: return {60, stem_top, 586, question_top - 1, 0, 0, false, "the stem ends above the question"};
     case SourcePage::question:
-        return {60, question_top, 586, jump_y - 1, jump_y, 297, jump_y <= 297, "the question, above its options line"};
+        // Above the options line, and never into the status line at 298.
+        return {60, question_top, 586, std::min(jump_y - 1, 297), jump_y, 297, jump_y <= 297,
+                "the question, above its options line and the status line"};
     case SourcePage::explanation:
         return {80, 20 * t.stem_row + 11, 569, box_bottom - 100, 0, 0, false, "the explanation box"};
     default: break;
