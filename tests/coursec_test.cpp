@@ -131,13 +131,32 @@ TEST(CourseCompiler, OptionsAfterTheJumpMustEndAboveTheStatusLine)
     // 比喻's options line is at y 246: three lines fit (246, 264, 282), a fourth does not.
     std::string s = valid_source(unit_exercise_kind, 1);
     const std::string q = "下面的句子用了什么修辞？\n";
-    s.replace(s.find(q), q.size(), q + "~A. 甲\nB. 乙\nC. 丙\n");
+    for (size_t at = s.find(q); at != std::string::npos; at = s.find(q, at + 1))
+        s.replace(at, q.size(), q + "~A. 甲\nB. 乙\nC. 丙\n");
     EXPECT_TRUE(compile(s, unit_exercise_kind, 1).faults.empty()) << first_fault(compile(s, unit_exercise_kind, 1));
     s.replace(s.find("C. 丙\n"), 6, "C. 丙\nD. 丁\n");
     const Compiled r = compile(s, unit_exercise_kind, 1);
     ASSERT_FALSE(r.faults.empty());
     EXPECT_NE(first_fault(r).find("below 297"), std::string::npos) << first_fault(r);
     EXPECT_EQ(r.faults.front().page, 1);
+}
+
+TEST(CourseCompiler, OptionsAreDrawnByTheStemOrByEveryQuestionInTheSameShape)
+{
+    // The band after '~' is not cleared between questions.
+    const std::string q = "下面的句子用了什么修辞？\n";
+    auto with_options = [&](const std::vector<std::string>& per_question, const std::string& stem_options) {
+        std::string s = valid_source(unit_exercise_kind, 1);
+        size_t n = 0;
+        for (size_t at = s.find(q); at != std::string::npos; at = s.find(q, at + 1), ++n)
+            s.replace(at, q.size(), q + (n < per_question.size() ? per_question[n] : per_question.back()));
+        if (!stem_options.empty()) s.replace(s.find("选出正确的一项。\n"), 25, "选出正确的一项。\n" + stem_options);
+        return first_fault(compile(s, unit_exercise_kind, 1));
+    };
+    EXPECT_EQ(with_options({"~A．一　B．二\n"}, ""), "");                        // every question the same shape
+    EXPECT_EQ(with_options({"\n"}, "~A．比喻　B．借代\n"), "");                   // the stem draws them for all
+    EXPECT_NE(with_options({"~A．一　B．二\n", "~A．一\n"}, "").find("cover other places"), std::string::npos);
+    EXPECT_NE(with_options({"~A．一\n"}, "~A．比喻\n").find("the stem already draws the options"), std::string::npos);
 }
 
 TEST(CourseCompiler, AQuestionWithoutAnOptionsLineStopsAboveTheStatusLine)

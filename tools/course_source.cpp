@@ -133,10 +133,14 @@ struct TextBox {
     const char* where;
 };
 
+// The 8-pixel cells (y, x / 8) that a page's part after '~' draws glyphs in.
+using Cells = std::set<std::pair<int, int>>;
+
 // Walks a GB2312 page as the renderer moves its pen at size 16 and reports the
-// first glyph outside the box, with the source line it stands on.
+// first glyph outside the box, with the source line it stands on. Collects
+// the cells of the part after '~'.
 void check_layout(const std::string& page, const std::vector<size_t>& line_starts, const SourcePage& src, int page_no,
-                  const TextBox& box, std::vector<SourceFault>& faults)
+                  const TextBox& box, std::vector<SourceFault>& faults, Cells& after_jump)
 {
     auto line_of = [&](size_t i) {
         const auto it = std::upper_bound(line_starts.begin(), line_starts.end(), i);
@@ -191,6 +195,8 @@ void check_layout(const std::string& page, const std::vector<size_t>& line_start
                                   std::to_string(bottom) + " (" + box.where + ")"});
             return;
         }
+        if (jumped)
+            for (int x = px; x < px + width; x += 8) after_jump.insert({py, x / 8});
         px += width;
     }
 }
@@ -200,7 +206,9 @@ TextBox page_box(const TopicEntry& t, SourcePage::Role role)
     const int stem_top = 20 * t.stem_row + 6, question_top = 20 * t.question_row + 6, jump_y = 20 * t.jump_row + 6;
     const int box_bottom = std::min(20 * t.stem_row + 250, 376);
     switch (role) {
-    case SourcePage::stem: return {60, stem_top, 586, question_top - 1, 0, 0, false, "the stem ends above the question"};
+    case SourcePage::stem:
+        // Options common to every question may follow a '~' in the stem.
+        return {60, stem_top, 586, question_top - 1, jump_y, 297, jump_y <= 297, "the stem ends above the question"};
     case SourcePage::question:
         // Above the options line, and never into the status line at 298.
         return {60, question_top, 586, std::min(jump_y - 1, 297), jump_y, 297, jump_y <= 297,
@@ -377,7 +385,13 @@ void check_course(const CourseSource& source, const std::vector<std::string>& pa
             if (st.pages.size() % 2 == 0 && !st.pages.empty())
                 faults.push_back({st.pages.back().line_no, -1, "the last question has no \"== explain\""});
         }
-        for (const SourcePage& p : st.pages) {
+        // The band after '~' is not cleared between questions: each question must
+        // draw its options in the same cells, or the stem draws them for all.
+        const Cells* first_options = nullptr;
+        int first_question_line = 0;
+        std::vector<Cells> options(st.pages.size());
+        for (size_t pi = 0; pi < st.pages.size(); ++pi) {
+            const SourcePage& p = st.pages[pi];
             const std::string& gb = pages_gb[static_cast<size_t>(page_no)];
             // Marks in pairs, at most 30 '#', no page end inside the text.
             int hashes = 0, flashes = 0;
@@ -410,7 +424,26 @@ void check_course(const CourseSource& source, const std::vector<std::string>& pa
             }
             std::vector<size_t> starts;
             const std::string joined = join_lines(gb_lines, &starts);
-            check_layout(joined, starts, p, page_no, page_box(te, p.role), faults);
+            check_layout(joined, starts, p, page_no, page_box(te, p.role), faults, options[pi]);
+            if (p.role == SourcePage::stem && !options[pi].empty() && kind.exercise) {
+                for (size_t j = 1; j < st.pages.size(); j += 2)
+                    if (st.pages[j].lines.size() && std::any_of(st.pages[j].lines.begin(), st.pages[j].lines.end(),
+                                                                 [](const std::string& l) { return l.find('~') != std::string::npos; }))
+                        faults.push_back({st.pages[j].line_no, page_no + static_cast<int>(j),
+                                          "the stem already draws the options after '~'; a question cannot draw its own"});
+            }
+            if (p.role == SourcePage::question) {
+                if (!first_options) {
+                    first_options = &options[pi];
+                    first_question_line = p.line_no;
+                } else if (options[pi] != *first_options) {
+                    faults.push_back({p.line_no, page_no,
+                                      "its options (after '~') cover other places than those of the question at line " +
+                                          std::to_string(first_question_line) +
+                                          ": the band is not cleared between questions, so give every question's "
+                                          "options the same shape (pad with full-width spaces 　)"});
+                }
+            }
             ++page_no;
         }
         if (kind.exercise) ++page_no;  // the answer-key page
