@@ -2,12 +2,14 @@
 # make run    install what is needed, build, start the tutorial in a window
 # make test   install what is needed, build, run every test, then again under
 #             AddressSanitizer and UndefinedBehaviorSanitizer
+# make web    the browser build: a static site in build/web/
+# make serve  make web, then serve it on 127.0.0.1 (port 8000, or PORT)
 # make bench  build and run the benchmarks
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps run test test-sanitize bench clean
+.PHONY: all deps run test test-sanitize test-web web serve bench clean
 
 all:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -22,11 +24,21 @@ run: deps all
 test: deps all
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	$(MAKE) test-sanitize
+	$(MAKE) test-web
 
 test-sanitize:
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DRHETORIC_SANITIZE=ON -DRHETORIC_DESKTOP=OFF
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+web: all
+	scripts/build-web $(BUILD)
+
+serve: web
+	scripts/serve-web $(BUILD)/web
+
+test-web: web
+	node tests/web/web_test.mjs $(BUILD)
 
 bench: all
 	$(BUILD)/bench/pc_bench
@@ -34,4 +46,4 @@ bench: all
 	$(BUILD)/bench/glyph_bench_color
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) build-web

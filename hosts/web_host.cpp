@@ -1,0 +1,135 @@
+// The browser host: the program runs as WebAssembly in a page (web/). Every
+// wait of the system sleeps through Asyncify, which hands control back to the
+// page, so keys arrive, frames are drawn and the speaker is heard between two
+// readings of the clock. The page pushes keys with web_key_press() and sounds
+// the speaker through Web Audio; the screen is drawn on its canvas.
+#include <emscripten.h>
+
+#include <chrono>
+#include <ctime>
+
+#include "pc/host.h"
+#include "pc/keyboard.h"
+#include "pc/pit.h"
+#include "pc/video.h"
+
+namespace {
+
+Frame frame;
+uint32_t rgba[frame_max_width * frame_max_height];
+uint32_t presented_changes = UINT32_MAX;
+double last_present_ms = 0;
+
+// The page draws width x height RGBA pixels (0 width: text mode, a blank screen).
+EM_JS(void, page_present, (const uint32_t* pixels, int width, int height), {
+    if (Module.rhetoricPresent) Module.rhetoricPresent(pixels, width, height);
+});
+EM_JS(void, page_speaker, (double freq_hz), {
+    if (Module.rhetoricSpeaker) Module.rhetoricSpeaker(freq_hz);
+});
+EM_JS(void, page_bell, (), {
+    if (Module.rhetoricBell) Module.rhetoricBell();
+});
+EM_JS(void, page_title, (const char* title), {
+    document.title = UTF8ToString(title);
+});
+// True while the program waits for a key with nothing in the buffer: a page (or a test) can tell it is idle.
+EM_JS(void, page_waiting_for_key, (int waiting), {
+    Module.rhetoricWaitingForKey = !!waiting;
+});
+EM_JS(void, page_stopped, (int status), {
+    if (Module.rhetoricStopped) Module.rhetoricStopped(status);
+});
+
+void present(bool now)
+{
+    if (presented_changes == video_changes()) return;
+    const double t = emscripten_get_now();
+    if (!now && t - last_present_ms < 16) return;
+    presented_changes = video_changes();
+    last_present_ms = t;
+    if (!video_render(frame)) {
+        page_present(rgba, 0, 0);
+        return;
+    }
+    const int count = frame.width * frame.height;
+    for (int i = 0; i < count; ++i) {
+        const uint32_t c = frame_pixel_rgb(frame, i, 0x33FF66);
+        rgba[i] = 0xFF000000u | ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);  // bytes R, G, B, A
+    }
+    page_present(rgba, frame.width, frame.height);
+}
+
+uint32_t local_time_ms()
+{
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const std::time_t seconds = system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    const auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
+    return static_cast<uint32_t>(((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) * 1000 + ms);
+}
+
+}  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE int web_key_press(int scan_code, int char_code)
+{
+    page_waiting_for_key(0);
+    return keyboard_press(static_cast<uint8_t>(scan_code), static_cast<uint8_t>(char_code)) ? 1 : 0;
+}
+
+AdapterKind host_start(int, char**, const HostSetup& setup)
+{
+    return setup.adapter_from_host ? AdapterKind::vga : setup.adapter;
+}
+
+void host_title(const char* title_utf8)
+{
+    page_title(title_utf8);
+}
+
+void host_mode(int, int answer)
+{
+    if (answer) present(true);
+}
+
+void host_wait(HostWait why)
+{
+    switch (why) {
+    case HostWait::key_test: break;  // the clock readings of the melody that follows yield
+    case HostWait::key:
+        present(true);
+        page_waiting_for_key(1);
+        emscripten_sleep(16);
+        break;
+    case HostWait::clock:
+        present(false);
+        emscripten_sleep(10 - local_time_ms() % 10);
+        break;
+    }
+}
+
+uint32_t host_time_ms()
+{
+    return local_time_ms();
+}
+
+void host_speaker(uint32_t divisor)
+{
+    page_speaker(divisor ? static_cast<double>(pit_clock_hz) / divisor : 0.0);
+}
+
+void host_console(const char* bytes, size_t count)
+{
+    for (size_t i = 0; i < count; ++i)
+        if (bytes[i] == '\a') page_bell();
+}
+
+void host_stop(int status)
+{
+    present(true);
+    page_stopped(status);
+    emscripten_force_exit(status);
+    __builtin_unreachable();
+}

@@ -1,0 +1,193 @@
+// The tutorial in a browser: headless Chromium (the system's own) driven by
+// playwright-core against the site of make web, served on 127.0.0.1. The
+// canvas is compared with the headless host's screenshots of the same screens.
+//   node tests/web/web_test.mjs BUILD_DIR
+import { spawn, execFileSync } from "node:child_process";
+import { createRequire } from "node:module";
+import fs from "node:fs";
+import path from "node:path";
+import zlib from "node:zlib";
+
+const require = createRequire(import.meta.url);
+const top = path.resolve(path.dirname(new URL(import.meta.url).pathname), "../..");
+const { chromium } = require(path.join(top, "web/node_modules/playwright-core"));
+const build = path.resolve(process.argv[2] || path.join(top, "build"));
+const site = path.join(build, "web");
+const results = { passed: 0, failed: 0 };
+
+function browserPath() {
+  for (const name of [process.env.CHROMIUM, "/usr/bin/chromium", "/usr/bin/chromium-browser"])
+    if (name && fs.existsSync(name)) return name;
+  return execFileSync("sh", ["-c", "command -v chromium || command -v chromium-browser"]).toString().trim();
+}
+
+// Decodes the 8-bit RGB PNGs the headless host writes (filter 0 rows only, as it writes them).
+function readPng(file) {
+  const bytes = fs.readFileSync(file);
+  let at = 8, width = 0, height = 0;
+  const idat = [];
+  while (at < bytes.length) {
+    const length = bytes.readUInt32BE(at), type = bytes.toString("latin1", at + 4, at + 8);
+    const data = bytes.subarray(at + 8, at + 8 + length);
+    if (type === "IHDR") { width = data.readUInt32BE(0); height = data.readUInt32BE(4); }
+    if (type === "IDAT") idat.push(data);
+    at += 12 + length;
+  }
+  const raw = zlib.inflateSync(Buffer.concat(idat));
+  return { width, height, at: (x, y) => { const i = y * (width * 3 + 1) + 1 + x * 3; return [raw[i], raw[i + 1], raw[i + 2]]; } };
+}
+
+// The headless program's screen after the same keys.
+function headlessShot(keys, name) {
+  const out = path.join(fs.mkdtempSync("/tmp/rhetoric-web-"), name);
+  execFileSync(path.join(build, "rhetoric_color_headless"),
+               ["--data", path.join(build, "data"), "--keys", keys + " shot:" + out]);
+  return readPng(out);
+}
+
+async function test(name, body) {
+  try {
+    await body();
+    results.passed++;
+    console.log("ok   " + name);
+  } catch (error) {
+    results.failed++;
+    console.log("FAIL " + name + ": " + (error && error.message || error));
+  }
+}
+
+function assert(condition, what) { if (!condition) throw new Error(what); }
+
+async function canvasPixel(page, x, y) {
+  return page.evaluate(([px, py]) => Array.from(document.getElementById("canvas").getContext("2d").getImageData(px, py, 1, 1).data.slice(0, 3)), [x, y]);
+}
+
+async function waitFor(page, check, what, ms = 30000) {
+  const start = Date.now();
+  for (;;) {
+    if (await check()) return Date.now() - start;
+    if (Date.now() - start > ms) throw new Error("timed out waiting for " + what);
+    await page.waitForTimeout(50);
+  }
+}
+
+// Waits until the program waits for a key with nothing typed ahead: its screen is complete.
+async function idle(page) {
+  await page.waitForTimeout(100);
+  await waitFor(page, () => page.evaluate(() => !!(window.rhetoricProgram && window.rhetoricProgram.rhetoricWaitingForKey)),
+                "the program to wait for a key", 30000);
+  await page.waitForTimeout(50);
+}
+
+const same = (a, b) => a[0] === b[0] && a[1] === b[1] && a[2] === b[2];
+
+// The pixels at the given positions of the canvas equal those of the headless screenshot.
+async function expectCanvasMatches(page, shot, points, what) {
+  for (const [x, y] of points) {
+    const got = await canvasPixel(page, x, y), want = shot.at(x, y);
+    assert(same(got, want), `${what}: pixel (${x}, ${y}) is ${got}, the headless host shows ${want}`);
+  }
+}
+
+async function main() {
+  const port = 18000 + (process.pid % 2000);
+  const server = spawn("python3", ["-m", "http.server", String(port), "--bind", "127.0.0.1", "--directory", site],
+                       { stdio: "ignore" });
+  const base = `http://127.0.0.1:${port}/`;
+  const launchArgs = ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+                      "--disable-component-update", "--disable-sync", "--autoplay-policy=no-user-gesture-required"];
+  const browser = await chromium.launch({ executablePath: browserPath(), headless: true, args: launchArgs });
+  try {
+    await new Promise((resolve) => setTimeout(resolve, 500));
+    const page = await browser.newPage({ viewport: { width: 1024, height: 900 } });
+    let firstFrameMs = 0;
+
+    await test("the title page appears on the canvas", async () => {
+      const started = Date.now();
+      await page.goto(base);
+      firstFrameMs = await waitFor(page, async () => same(await canvasPixel(page, 0, 200), [255, 255, 85]), "the title frame") +
+                     0 * started;
+      firstFrameMs = Date.now() - started;
+      assert(same(await canvasPixel(page, 10, 10), [0, 0, 170]), "title page 1 has a blue background");
+    });
+
+    await test("keys reach the main menu, and its pixels match the headless host", async () => {
+      await page.waitForTimeout(3200);  // the captions type for 2.8 s; keys before the melody are dropped
+      await page.keyboard.press("Enter");
+      await waitFor(page, async () => same(await canvasPixel(page, 14, 47), [170, 170, 170]), "the menu bar", 20000);
+      await idle(page);
+      const shot = headlessShot("wait:3000 Enter", "menu.png");
+      await expectCanvasMatches(page, shot, [[14, 47], [22, 47], [102, 69], [196, 150], [230, 170], [320, 310], [4, 200]], "main menu");
+    });
+
+    await test("a lesson opens and Page Down turns its page", async () => {
+      await page.keyboard.press("Enter");
+      await page.keyboard.press("Enter");
+      await idle(page);  // the page's flashes take their time
+      const first = headlessShot("wait:3000 Enter Enter Enter", "lesson1.png");
+      await expectCanvasMatches(page, first, [[14, 14], [47, 18], [592, 100], [545, 305], [560, 305]], "lesson page 1");
+      await page.keyboard.press("PageDown");
+      await idle(page);
+      const second = headlessShot("wait:3000 Enter Enter Enter PgDn", "lesson2.png");
+      let differs = 0;
+      for (let x = 540; x < 590; x++) differs += !same(second.at(x, 305), first.at(x, 305));
+      assert(differs > 0, "the headless label changes with the page");
+      const points = [];
+      for (let x = 540; x < 590; x += 2) points.push([x, 305]);
+      await expectCanvasMatches(page, second, points, "lesson page 2's label");
+      await page.keyboard.press("Escape");
+      await idle(page);
+    });
+
+    await test("an exercise answered right shows its letter and ( 正确 ), with the on-screen keys", async () => {
+      for (const key of ["ArrowRight", "Enter", "Enter"]) await page.click(`#keys button[data-key="${key}"]`);
+      await idle(page);
+      const answer = fs.readFileSync(path.join(build, "data", "train21.dat"));
+      // The answer key of 比喻 is page 23 of train21.dat: after the 23rd '*'.
+      let stars = 0, at = 0;
+      for (; at < answer.length && stars < 23; at++) if ((answer[at] ^ (at & 255)) === 42) stars++;
+      const letter = String.fromCharCode(answer[at] ^ (at & 255));
+      await page.keyboard.press("Key" + letter.toUpperCase());
+      await idle(page);  // after the blinking message and the jingle
+      await page.click('#keys button[data-key="PageDown"]');
+      await idle(page);
+      await page.click('#keys button[data-key="PageUp"]');
+      await idle(page);
+      const shot = headlessShot(`wait:3000 Enter Right Enter Enter ${letter} PgDn PgUp`, "solved.png");
+      const points = [];
+      for (let x = 150; x < 260; x += 3) for (const y of [302, 306, 310]) points.push([x, y]);
+      await expectCanvasMatches(page, shot, points, "the solved question's status line");
+      let red = 0;
+      for (let x = 180; x < 260; x++) red += same(shot.at(x, 306), [170, 0, 0]);
+      assert(red > 0, "( 正确 ) is shown in red");
+    });
+
+    await test("a data file that cannot be fetched gives a message on the page", async () => {
+      const other = await browser.newPage();
+      await other.route("**/data/learn3.dat", (route) => route.fulfill({ status: 404, body: "" }));
+      await other.goto(base);
+      await waitFor(other, async () => (await other.textContent("#message")).includes("learn3.dat"), "the message", 10000);
+      const text = await other.textContent("#message");
+      assert(text.includes("无法载入数据文件"), "the message says which file: " + text);
+      await other.close();
+    });
+
+    await test("the monochrome program runs from the switch", async () => {
+      const mono = await browser.newPage();
+      await mono.goto(base + "?profile=mono");
+      await waitFor(mono, async () => same(await canvasPixel(mono, 40, 200), [51, 255, 102]), "the phosphor-green frame");
+      await mono.close();
+    });
+
+    const siteBytes = execFileSync("du", ["-sb", site]).toString().split("\t")[0];
+    console.log(`site: ${siteBytes} bytes; first title frame after ${firstFrameMs} ms`);
+    fs.writeFileSync(path.join(build, "web-figures.txt"), `site_bytes ${siteBytes}\nfirst_frame_ms ${firstFrameMs}\n`);
+  } finally {
+    await browser.close();
+    server.kill();
+  }
+  console.log(`${results.passed} passed, ${results.failed} failed`);
+  process.exit(results.failed ? 1 : 0);
+}
+
+main().catch((error) => { console.log("FAIL " + error); console.log(`${results.passed} passed, ${results.failed + 1} failed`); process.exit(1); });
