@@ -172,6 +172,14 @@ async function main() {
       await other.close();
     });
 
+    await test("a browser without WebAssembly gets a message, not a blank canvas", async () => {
+      const old = await browser.newPage();
+      await old.addInitScript(() => { delete window.WebAssembly; });
+      await old.goto(base);
+      await waitFor(old, async () => (await old.textContent("#message")).includes("WebAssembly"), "the message", 10000);
+      await old.close();
+    });
+
     await test("the monochrome program runs from the switch", async () => {
       const mono = await browser.newPage();
       await mono.goto(base + "?profile=mono");
