@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int line_step = 18;  // "$$": the pen goes down two steps of 9
 
 // Unicode to GB2312 and back. The two symbols the C library maps to unusual
 // characters are also written, and read back, as the ones people type.
