@@ -49,6 +49,7 @@ SpeakerSynth bell_synth;
 bool audio_streaming = false;
 int bell_samples_left = 0;
 bool muted = false;
+int key_tests_in_a_row = 0;  // a program that only tests for a key is spinning: let it sleep
 
 [[noreturn]] void quit(int status)
 {
@@ -395,8 +396,15 @@ void host_mode(int, int answer)
 void host_wait(HostWait why)
 {
     pump_audio();
+    if (why != HostWait::key_test) key_tests_in_a_row = 0;
     switch (why) {
-    case HostWait::key_test: pump_events(); break;
+    case HostWait::key_test:
+        pump_events();
+        if (++key_tests_in_a_row > 100) {
+            present_changes(false);
+            SDL_Delay(10);
+        }
+        break;
     case HostWait::key: {
         present_changes(true);
         SDL_Event ev;

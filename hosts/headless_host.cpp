@@ -37,6 +37,8 @@ uint64_t elapsed_ms = 0;                  // virtual time since the start
 uint64_t max_ms = 3600000;
 uint64_t last_press_ms = 0;               // timed keys count from here
 uint32_t accesses_at_last_read = UINT32_MAX;
+int key_tests_in_a_row = 0;  // a program that only tests for a key is spinning
+constexpr int spinning_key_tests = 100;
 
 FILE* trace = nullptr;
 WavFile wav;
@@ -301,6 +303,10 @@ void host_mode(int requested, int answer)
 
 void host_wait(HostWait why)
 {
+    // A program that does nothing but test for a key (a melody without notes or
+    // end mark) spins; time goes on for it, so timed keys and --max-ms still come.
+    if (why != HostWait::key_test) key_tests_in_a_row = 0;
+    else if (++key_tests_in_a_row > spinning_key_tests) advance_to((elapsed_ms / 10 + 1) * 10);
     if (why == HostWait::clock) {
         // A reading straight after another reading finds the clock one hundredth on;
         // the first reading after other work finds it where that work left it.

@@ -19,6 +19,7 @@ Frame frame;
 uint32_t rgba[frame_max_width * frame_max_height];
 uint32_t presented_changes = UINT32_MAX;
 double last_present_ms = 0;
+int key_tests_in_a_row = 0;  // a program that only tests for a key is spinning: give the page its turn
 
 // The page draws width x height RGBA pixels (0 width: text mode, a blank screen).
 EM_JS(void, page_present, (const uint32_t* pixels, int width, int height), {
@@ -96,8 +97,15 @@ void host_mode(int, int answer)
 
 void host_wait(HostWait why)
 {
+    if (why != HostWait::key_test) key_tests_in_a_row = 0;
     switch (why) {
-    case HostWait::key_test: break;  // the clock readings of the melody that follows yield
+    case HostWait::key_test:
+        // The clock readings of a melody yield; a loop of key tests alone must too.
+        if (++key_tests_in_a_row > 100) {
+            present(false);
+            emscripten_sleep(10);
+        }
+        break;
     case HostWait::key:
         present(true);
         page_waiting_for_key(1);

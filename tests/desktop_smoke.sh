@@ -43,24 +43,30 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 [ -n "$win" ] || fail "no window appeared"
-sleep 0.5
-import -window root "$work/page1.png" || fail "no screenshot"
-[ "$(count_colour "$work/page1.png" '#FFFF55')" -gt 1000 ] || fail "title page 1 shows no yellow frame"
+# Waits up to $1 tenths of a second for a screenshot in which colour $2 covers more than $3 pixels.
+wait_for_colour() {
+  for _ in $(seq "$1"); do
+    import -window root "$work/now.png" 2>/dev/null && [ "$(count_colour "$work/now.png" "$2")" -gt "$3" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+wait_for_colour 50 '#FFFF55' 1000 || fail "title page 1 shows no yellow frame"
+wait_for_colour 50 '#FF55FF' 500 || fail "title page 1 shows no magenta caption"
+cp "$work/now.png" "$work/page1.png"
 [ "$(count_colour "$work/page1.png" '#0000AA')" -gt 100000 ] || fail "title page 1 shows no blue background"
 
-sleep 3  # the captions type for 2.8 s; keys before the melody are discarded
+sleep 3.2  # the captions type for 2.8 s; keys before the melody are discarded
 xdotool windowfocus --sync "$win" key Return
-sleep 0.8
-import -window root "$work/page2.png"
-[ "$(count_colour "$work/page1.png" '#FF55FF')" -gt 500 ] || fail "title page 1 shows no magenta caption"
-[ "$(count_colour "$work/page2.png" '#FF55FF')" -lt 50 ] || fail "title page 2 still shows page 1's caption"
-[ "$(count_colour "$work/page2.png" '#FFFFFF')" -gt 3000 ] || fail "title page 2 shows no white frame"
+wait_for_colour 50 '#FFFFFF' 3000 || fail "title page 2 shows no white frame"
+[ "$(count_colour "$work/now.png" '#FF55FF')" -lt 50 ] || fail "title page 2 still shows page 1's caption"
 
-sleep 8.5  # page 2 types for 7.6 s and pauses 1 s
+wait_for_colour 150 '#AAAAAA' 20000 || fail "the main menu's grey bar did not appear"  # after 7.6 s of typing and 1 s
 xdotool key Escape
-sleep 0.5
+wait_for_colour 50 '#FFFF55' 500 || fail "the farewell screen did not appear"
 xdotool key Return  # stops the farewell melody and ends the program
-for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 wait "$pid"; status=$?
 pid=
 [ "$status" -eq 0 ] || fail "the program ended with status $status"

@@ -33,10 +33,16 @@ void host_wait(HostWait why)
         keyboard_press(fake_host.keys.front().scan, fake_host.keys.front().ch);
         fake_host.keys.pop_front();
         break;
-    case HostWait::key_test: ++fake_host.key_tests; break;
+    case HostWait::key_test:
+        ++fake_host.key_tests;
+        if (fake_host.esc_after_clock_readings && fake_host.key_tests % (100 * fake_host.esc_after_clock_readings) == 0)
+            keyboard_press(1, 27);  // a program that spins on key tests gets its key too
+        break;
     case HostWait::clock:
         fake_host.time_ms = (fake_host.time_ms + fake_host.clock_step_ms) % 86400000u;
         ++fake_host.clock_readings;
+        if (fake_host.esc_after_clock_readings && fake_host.clock_readings % fake_host.esc_after_clock_readings == 0)
+            keyboard_press(1, 27);
         break;
     }
 }

@@ -22,6 +22,7 @@ struct FakeHost {
     std::string console;
     int key_tests = 0;
     std::function<void()> before_key;         // called each time the program waits for a key
+    uint32_t esc_after_clock_readings = 0;    // > 0: Esc is pressed after this many readings (bounds endless melodies)
 };
 
 extern FakeHost fake_host;

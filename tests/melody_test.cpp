@@ -66,6 +66,16 @@ TEST_F(Melody, AMelodyWithoutAStarRepeatsUntilATimedKey)
     EXPECT_NE(r.trace.find("1500 out waiting 1\n1500 out read 1\n"), std::string::npos) << r.trace;
 }
 
+TEST_F(Melody, AMelodyWithNoNoteAndNoStarSpinsUntilATimedKeyAndTimeGoesOn)
+{
+    // Only blanks: the player tests for a key over and over; the host lets time run for it.
+    const RunResult r = play("  \n ", "wait:2000 Esc");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(tones(r.trace), "");
+    EXPECT_NE(r.trace.find("2000 key Esc\n"), std::string::npos) << r.trace;
+    EXPECT_NE(r.trace.find("out waiting 1\n"), std::string::npos) << r.trace;
+}
+
 TEST_F(Melody, StarsBeyondTheTableAreNotRecorded)
 {
     const RunResult r = play("1*" + std::string(100, '*'));

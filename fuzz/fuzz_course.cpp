@@ -1,0 +1,47 @@
+// Any bytes as a course file of any kind, loaded, then paged and answered
+// through every page the tables name, with keys taken from the input.
+#include <string>
+
+#include "course/content.h"
+#include "course/course_tables.h"
+#include "course/exercise_runner.h"
+#include "course/lesson_pager.h"
+#include "display/display_profile.h"
+#include "fuzz/fuzz_input.h"
+#include "pc/graphics.h"
+#include "shell/shared_state.h"
+#include "shell/tutorial.h"
+#include "tests/fake_host.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    FuzzInput in{data, size};
+    fake_power_on(display_profile.adapter);
+    gfx_set_mode(display_profile.graphics_mode);
+    const uint8_t choice = in.byte();
+    const CourseKind& kind = *course_kind(1 + choice % 3);
+    const int topic = (choice >> 2) % kind.topic_count;
+    // The keys: the next 64 input bytes, each one of the keys the screens know (or another).
+    static const PcKey keys[] = {{81, 0}, {73, 0}, {28, 13}, {80, 0}, {72, 0}, {59, 0},  {30, 'a'},
+                                 {48, 'b'}, {46, 'C'}, {32, 'd'}, {36, 'j'}, {37, 'k'}, {57, ' '}, {1, 27}};
+    fake_host.keys.clear();
+    for (int i = 0; i < 64 && in.size > 0; ++i) fake_host.keys.push_back(keys[in.byte() % (sizeof keys / sizeof keys[0])]);
+    fake_host.keys.push_back({1, 27});
+    fake_host.keys.push_back({57, ' '});
+    fuzz_dir();
+    fuzz_write(kind.files[course_group(kind, topic) - 1].name, in.rest());
+    loaded_kind = loaded_group = 0;
+    menu_entry = kind.menu_entry;
+    topic_index = static_cast<int16_t>(topic);
+    const int16_t loaded = kind.menu_entry == 1   ? load_lesson_file(course_buffer)
+                           : kind.menu_entry == 2 ? load_unit_exercises(course_buffer)
+                                                  : load_review_exercises(course_buffer);
+    if (loaded != 0) return 0;
+    try {
+        if (kind.exercise) run_exercise(course_buffer);
+        else run_lesson_pager(course_buffer);
+    } catch (const FakeHostEnd&) {
+        // the keys ran out first: the screen was waiting for one, as it should
+    }
+    return 0;
+}
