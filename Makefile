@@ -4,12 +4,17 @@
 #             AddressSanitizer and UndefinedBehaviorSanitizer
 # make web    the browser build: a static site in build/web/
 # make serve  make web, then serve it on 127.0.0.1 (port 8000, or PORT)
+# make fuzz   every fuzz target for FUZZ_SECONDS (default 600) with FUZZ_WORKERS processes
+# make soak   the random-key soak: a million keys through both programs under the sanitizers
 # make bench  build and run the benchmarks
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps run test test-sanitize test-web web serve bench clean
+FUZZ_SECONDS ?= 600
+FUZZ_WORKERS ?= 1
+
+.PHONY: all deps run test test-sanitize test-web test-hardening web serve fuzz soak bench clean
 
 all:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -24,12 +29,24 @@ run: deps all
 test: deps all
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	$(MAKE) test-sanitize
+	$(MAKE) test-hardening
 	$(MAKE) test-web
 
 test-sanitize:
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DRHETORIC_SANITIZE=ON -DRHETORIC_DESKTOP=OFF
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# Short runs of the fuzz targets over their corpora, and a short soak, so that a regression fails.
+test-hardening: test-sanitize
+	scripts/fuzz 5
+	scripts/soak --keys 20000 --build $(SANITIZE_BUILD)
+
+fuzz: deps
+	scripts/fuzz $(FUZZ_SECONDS) $(FUZZ_WORKERS)
+
+soak: deps test-sanitize
+	scripts/soak --keys 1000000 --build $(SANITIZE_BUILD)
 
 web: all
 	scripts/build-web $(BUILD)
@@ -46,4 +63,4 @@ bench: all
 	$(BUILD)/bench/glyph_bench_color
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) build-web
+	rm -rf $(BUILD) $(SANITIZE_BUILD) build-web build-fuzz
