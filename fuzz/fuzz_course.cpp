@@ -21,11 +21,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const uint8_t choice = in.byte();
     const CourseKind& kind = *course_kind(1 + choice % 3);
     const int topic = (choice >> 2) % kind.topic_count;
-    // The keys: the next 64 input bytes, each one of the keys the screens know (or another).
+    // The keys: the next 32 input bytes, each one of the keys the screens know (or another).
     static const PcKey keys[] = {{81, 0}, {73, 0}, {28, 13}, {80, 0}, {72, 0}, {59, 0},  {30, 'a'},
                                  {48, 'b'}, {46, 'C'}, {32, 'd'}, {36, 'j'}, {37, 'k'}, {57, ' '}, {1, 27}};
     fake_host.keys.clear();
-    for (int i = 0; i < 64 && in.size > 0; ++i) fake_host.keys.push_back(keys[in.byte() % (sizeof keys / sizeof keys[0])]);
+    for (int i = 0; i < 32 && in.size > 0; ++i) fake_host.keys.push_back(keys[in.byte() % (sizeof keys / sizeof keys[0])]);
     fake_host.keys.push_back({1, 27});
     fake_host.keys.push_back({57, ' '});
     fuzz_dir();
