@@ -6,12 +6,11 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 
+#include "hosts/local_time.h"
 #include "pc/host.h"
 #include "pc/keyboard.h"
 #include "pc/pit.h"
@@ -335,16 +334,6 @@ void pump_events()
     while (SDL_PollEvent(&ev)) handle_event(ev);
 }
 
-uint32_t local_time_ms()
-{
-    using namespace std::chrono;
-    const auto now = system_clock::now();
-    const std::time_t seconds = system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    const auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
-    return static_cast<uint32_t>(((local.tm_hour * 60 + local.tm_min) * 60 + std::min(local.tm_sec, 59)) * 1000 + ms);
-}
 
 // SDL falls back to drivers that draw nowhere when there is no display.
 bool real_display()
@@ -415,7 +404,7 @@ void host_wait(HostWait why)
     }
     case HostWait::clock: {
         // Sleep until the clock's next hundredth, so every reading of a busy wait sees time move.
-        const uint32_t now = local_time_ms();
+        const uint32_t now = local_time_of_day_ms();
         SDL_Delay(10 - now % 10);
         pump_events();
         present_changes(false);
@@ -426,7 +415,7 @@ void host_wait(HostWait why)
 
 uint32_t host_time_ms()
 {
-    return local_time_ms();
+    return local_time_of_day_ms();
 }
 
 void host_speaker(uint32_t divisor)

@@ -5,9 +5,8 @@
 // the speaker through Web Audio; the screen is drawn on its canvas.
 #include <emscripten.h>
 
-#include <chrono>
-#include <ctime>
 
+#include "hosts/local_time.h"
 #include "pc/host.h"
 #include "pc/keyboard.h"
 #include "pc/pit.h"
@@ -61,16 +60,6 @@ void present(bool now)
     page_present(rgba, frame.width, frame.height);
 }
 
-uint32_t local_time_ms()
-{
-    using namespace std::chrono;
-    const auto now = system_clock::now();
-    const std::time_t seconds = system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    const auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
-    return static_cast<uint32_t>(((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) * 1000 + ms);
-}
 
 }  // namespace
 
@@ -113,14 +102,14 @@ void host_wait(HostWait why)
         break;
     case HostWait::clock:
         present(false);
-        emscripten_sleep(10 - local_time_ms() % 10);
+        emscripten_sleep(10 - local_time_of_day_ms() % 10);
         break;
     }
 }
 
 uint32_t host_time_ms()
 {
-    return local_time_ms();
+    return local_time_of_day_ms();
 }
 
 void host_speaker(uint32_t divisor)

@@ -37,6 +37,26 @@ void pause_after_glyph(int32_t ms)
     if (ms != 0) delay_ms(ms);
 }
 
+// One ASCII glyph at the pen, the pause after it, and the pen moved on by advance.
+void draw_ascii_at_pen(int16_t& px, int16_t py, int16_t size, uint8_t ch, int16_t repeat, uint8_t attr, int32_t delay,
+                       int16_t advance)
+{
+    draw_ascii_glyph(size, ch, py, screen_x(px), repeat, attr);
+    pause_after_glyph(delay);
+    px = static_cast<int16_t>(px + advance);
+}
+
+// The two-byte character at text[i], the pause after it, and pen and index moved on.
+void draw_pair_at_pen(const char* text, uint16_t& i, int16_t& px, int16_t py, int16_t size, int16_t repeat,
+                      uint8_t attr, int16_t slant, int32_t delay)
+{
+    draw_hz_glyph(size, static_cast<uint8_t>(text[i]), static_cast<uint8_t>(text[i + 1]), py, screen_x(px), repeat,
+                  attr, slant);
+    pause_after_glyph(delay);
+    px = static_cast<int16_t>(px + size);
+    i = static_cast<uint16_t>(i + 2);
+}
+
 // Highlight of a marked region: inverse on the lesson screens (mono), magenta
 // on the lesson screens and red elsewhere over the current background (colour).
 uint8_t region_attr(uint8_t cur)
@@ -131,15 +151,10 @@ void draw_text_16(int16_t x, int16_t y, int16_t repeat, uint8_t attr, const char
             px = static_cast<int16_t>(px + 8);
             ++i;
         } else if (ch >= 31 && ch <= 128) {
-            draw_ascii_glyph(16, ch, py, screen_x(px), repeat, g);
-            pause_after_glyph(delay);
-            px = static_cast<int16_t>(px + 8);
+            draw_ascii_at_pen(px, py, 16, ch, repeat, g, delay, 8);
             ++i;
         } else if (lead_byte_pair(text, i)) {
-            draw_hz_glyph(16, ch, static_cast<uint8_t>(text[i + 1]), py, screen_x(px), repeat, g, slant);
-            pause_after_glyph(delay);
-            px = static_cast<int16_t>(px + 16);
-            i = static_cast<uint16_t>(i + 2);
+            draw_pair_at_pen(text, i, px, py, 16, repeat, g, slant, delay);
         } else {
             ++i;  // a lone byte: dropped
         }
@@ -161,19 +176,11 @@ void draw_text_large(int16_t x, int16_t y, int16_t size, int16_t repeat, uint8_t
             px = static_cast<int16_t>(px + size / 2);
             ++i;
         } else if (ch <= 128) {
-            if (size == 32) {
-                draw_ascii_glyph(32, ch, py, screen_x(px), repeat, attr);
-                pause_after_glyph(delay);
-                px = static_cast<int16_t>(px + 16);
-            } else {
-                px = static_cast<int16_t>(px + 8);
-            }
+            if (size == 32) draw_ascii_at_pen(px, py, 32, ch, repeat, attr, delay, 16);
+            else px = static_cast<int16_t>(px + 8);  // no ASCII glyphs at the other sizes
             ++i;
         } else if (lead_byte_pair(text, i)) {
-            draw_hz_glyph(size, ch, static_cast<uint8_t>(text[i + 1]), py, screen_x(px), repeat, attr, slant);
-            pause_after_glyph(delay);
-            px = static_cast<int16_t>(px + size);
-            i = static_cast<uint16_t>(i + 2);
+            draw_pair_at_pen(text, i, px, py, size, repeat, attr, slant, delay);
         } else {
             ++i;
         }
@@ -204,15 +211,10 @@ void draw_text_plain(int16_t x, int16_t y, int16_t size, int16_t repeat, uint8_t
             px = static_cast<int16_t>(px + size / 2);
             ++i;
         } else if (ch <= 128) {
-            draw_ascii_glyph(16, ch, py, screen_x(px), repeat, attr);
-            pause_after_glyph(delay);
-            px = static_cast<int16_t>(px + 8);
+            draw_ascii_at_pen(px, py, 16, ch, repeat, attr, delay, 8);
             ++i;
         } else if (lead_byte_pair(text, i)) {
-            draw_hz_glyph(16, ch, static_cast<uint8_t>(text[i + 1]), py, screen_x(px), repeat, attr, slant);
-            pause_after_glyph(delay);
-            px = static_cast<int16_t>(px + 16);
-            i = static_cast<uint16_t>(i + 2);
+            draw_pair_at_pen(text, i, px, py, 16, repeat, attr, slant, delay);
         } else {
             ++i;
         }
