@@ -26,20 +26,29 @@ void gc_write(uint8_t index, uint8_t value)
     port_out(ega_gc_data_port, value);
 }
 
-// Hercules: set or clear the masked pixels of one byte of page 0.
+// Hercules: set or clear the masked pixels of one byte of page 0; a whole byte needs no read.
 void hercules_paint(uint32_t offset, uint8_t mask)
 {
     const uint16_t at = static_cast<uint16_t>(offset);
+    if (mask == 0xFF) {
+        mem_write(hercules_segment, at, current_color ? 0xFF : 0x00);
+        return;
+    }
     const uint8_t old = mem_read(hercules_segment, at);
     mem_write(hercules_segment, at, current_color ? (old | mask) : (old & ~mask));
 }
 
 // EGA: the masked pixels of one byte take the Set/Reset colour; the latch read
-// keeps the others.
+// keeps the others. The Bit Mask is loaded only when it changes.
+uint8_t loaded_bit_mask = 0xFF;
+
 void ega_paint(uint32_t offset, uint8_t mask)
 {
     const uint16_t at = static_cast<uint16_t>(offset);
-    gc_write(gc_bit_mask, mask);
+    if (mask != loaded_bit_mask) {
+        gc_write(gc_bit_mask, mask);
+        loaded_bit_mask = mask;
+    }
     (void)mem_read(ega_segment, at);
     mem_write(ega_segment, at, 0xFF);
 }
@@ -52,6 +61,8 @@ void ega_begin()
     gc_write(gc_data_rotate, 0);
     gc_write(gc_set_reset, static_cast<uint8_t>(current_color));
     gc_write(gc_enable_set_reset, 0x0F);
+    gc_write(gc_bit_mask, 0xFF);
+    loaded_bit_mask = 0xFF;
 }
 
 void ega_end()
