@@ -8,7 +8,6 @@
 #include "course/lesson_pager.h"
 #include "display/display_profile.h"
 #include "fuzz/fuzz_input.h"
-#include "pc/graphics.h"
 #include "shell/shared_state.h"
 #include "shell/tutorial.h"
 #include "tests/fake_host.h"
@@ -16,8 +15,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FuzzInput in{data, size};
+    // The screen stays in text mode: the screens' logic and their walks through the
+    // texts run in full, while fills and glyphs, which fuzz_text covers, cost nothing.
     fake_power_on(display_profile.adapter);
-    gfx_set_mode(display_profile.graphics_mode);
     const uint8_t choice = in.byte();
     const CourseKind& kind = *course_kind(1 + choice % 3);
     const int topic = (choice >> 2) % kind.topic_count;
