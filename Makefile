@@ -14,7 +14,7 @@ JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 600
 FUZZ_WORKERS ?= 1
 
-.PHONY: all deps run test test-sanitize test-web test-hardening web serve fuzz soak bench clean
+.PHONY: all deps run test sanitize-build test-sanitize test-web test-hardening web serve fuzz soak bench clean
 
 all:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -32,20 +32,22 @@ test: deps all
 	$(MAKE) test-hardening
 	$(MAKE) test-web
 
-test-sanitize:
+sanitize-build:
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DRHETORIC_SANITIZE=ON -DRHETORIC_DESKTOP=OFF
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+
+test-sanitize: sanitize-build
 	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # Short runs of the fuzz targets over their corpora, and a short soak, so that a regression fails.
-test-hardening: test-sanitize
+test-hardening: sanitize-build
 	scripts/fuzz 5
 	scripts/soak --keys 20000 --build $(SANITIZE_BUILD)
 
 fuzz: deps
 	scripts/fuzz $(FUZZ_SECONDS) $(FUZZ_WORKERS)
 
-soak: deps test-sanitize
+soak: deps sanitize-build
 	scripts/soak --keys 1000000 --build $(SANITIZE_BUILD)
 
 web: all
