@@ -134,15 +134,18 @@ TEST_F(MalformedData, AnswerKeysTooShortOrBeyondJAreRefusedWhenChosen)
     }
 }
 
+// A data file as it reaches the program: its bytes, or missing; and the line the program must print.
+struct FileCase {
+    const char* name;
+    bool present;
+    std::string bytes;
+    const char* message;
+};
+
 TEST_F(MalformedData, BrokenFontsAreNamedAndTheMenusStillWork)
 {
     const std::string hz16 = read_data("hz16.dat");
-    struct Case {
-        const char* name;
-        bool present;
-        std::string bytes;
-        const char* message;
-    } cases[] = {
+    const FileCase cases[] = {
         {"hz16.dat", true, hz16.substr(0, hz16.size() - 1), "out hz16.dat error"},
         {"hz16.dat", true, "x", "out hz16.dat error"},
         {"hz16.dat", true, std::string("\x01\x00", 2) + hz16.substr(2), "out hz16.dat error"},
@@ -153,7 +156,7 @@ TEST_F(MalformedData, BrokenFontsAreNamedAndTheMenusStillWork)
         {"engbase.dat", false, "", "out Can't open engbase.dat"},
         {"engbase.dat", true, "x", ""},  // a short ASCII font loads what it holds
     };
-    for (const Case& c : cases) {
+    for (const FileCase& c : cases) {
         const RunResult r = run_with(c.name, c.present ? &c.bytes : nullptr, "wait:3000 Enter shot:" + path("menu.png") + " Esc Enter");
         EXPECT_EQ(r.status, 0) << c.name << ": " << r.err;
         EXPECT_TRUE(r.err.empty()) << r.err;
@@ -164,12 +167,7 @@ TEST_F(MalformedData, BrokenFontsAreNamedAndTheMenusStillWork)
 
 TEST_F(MalformedData, BrokenMelodiesAreNamedAndTheScreensGoOnSilently)
 {
-    struct Case {
-        const char* name;
-        bool present;
-        std::string bytes;
-        const char* message;
-    } cases[] = {
+    const FileCase cases[] = {
         {"sound1.dat", true, "", "out sound1.dat error: the file is empty"},
         {"sound1.dat", false, "", "out Can't open sound1.dat!"},
         {"sound1.dat", true, std::string(32768, '1'), "out sound1.dat error: longer than 32767 bytes"},
@@ -177,7 +175,7 @@ TEST_F(MalformedData, BrokenMelodiesAreNamedAndTheScreensGoOnSilently)
         {"sound2.dat", false, "", "out Can't open sound2.dat!"},
         {"sound2.dat", true, std::string(40000, ' '), "out sound2.dat error: longer than 32767 bytes"},
     };
-    for (const Case& c : cases) {
+    for (const FileCase& c : cases) {
         const RunResult r = run_with(c.name, c.present ? &c.bytes : nullptr, "wait:3000 Enter Esc Enter");
         EXPECT_EQ(r.status, 0) << c.name;
         EXPECT_NE(r.trace.find(c.message), std::string::npos) << c.name << ": " << r.trace;
