@@ -11,35 +11,11 @@
 #include <vector>
 
 #include "hosts/png_file.h"
+#include "tools/canvas.h"
 #include "text/fonts.h"
 #include "text/glyphs.h"
 
 namespace {
-
-struct Canvas {
-    int width, height;
-    std::vector<uint8_t> rgb;
-
-    Canvas(int w, int h) : width(w), height(h), rgb(static_cast<size_t>(w) * h * 3, 0xFF) {}
-
-    void ink(int x, int y, uint32_t colour)
-    {
-        if (x < 0 || y < 0 || x >= width || y >= height) return;
-        uint8_t* p = &rgb[(static_cast<size_t>(y) * width + x) * 3];
-        p[0] = static_cast<uint8_t>(colour >> 16);
-        p[1] = static_cast<uint8_t>(colour >> 8);
-        p[2] = static_cast<uint8_t>(colour);
-    }
-
-    // The expanded glyph in glyph_work_buffer, w pixels wide and h rows high.
-    void put_expanded(int x, int y, int w, int h, uint32_t colour)
-    {
-        const int row_bytes = w / 8;
-        for (int r = 0; r < h; ++r)
-            for (int c = 0; c < w; ++c)
-                if (glyph_work_buffer[r * row_bytes + c / 8] & (0x80 >> (c % 8))) ink(x + c, y + r, colour);
-    }
-};
 
 // A label in the ASCII font at its natural size.
 void put_label(Canvas& canvas, int x, int y, const char* text)
