@@ -131,32 +131,68 @@ async function fetchData() {
   return { files, missing: missing.sort() };
 }
 
+// The message when index.html is opened straight from disk: browsers do not let
+// such a page read the files beside it.
+const FROM_DISK = "这个页面是直接从磁盘打开的，浏览器不允许它读取旁边的数据文件，所以无法开始。" +
+  "请打开同一文件夹里的 rhetoric.html（单文件版，可以直接从磁盘打开），或者把整个文件夹放到网站服务器上，再用浏览器访问。";
+
+function loadScript(src) {
+  return new Promise((resolve, reject) => {
+    const script = document.createElement("script");
+    script.src = src;
+    script.onload = resolve;
+    script.onerror = () => reject(new Error("无法载入程序文件 " + src + "。"));
+    document.body.appendChild(script);
+  });
+}
+
+// The program and its data from the site beside the page.
+async function openFromSite() {
+  const { files, missing } = await fetchData();
+  if (location.protocol === "file:" && missing.length === DATA_FILES.length) throw new Error(FROM_DISK);
+  await loadScript("rhetoric_" + profile + ".js");
+  return { files, missing, options: {} };
+}
+
+// The program and its data carried inside the page itself (rhetoric.html).
+async function openEmbedded() {
+  const { files, wasmBinary } = await window.rhetoricEmbedded.open(profile);
+  return { files, missing: [], options: { wasmBinary } };
+}
+
 async function start() {
   if (typeof WebAssembly !== "object") {
     say("这个浏览器不支持 WebAssembly，无法运行本软件。请换用新版的浏览器。");
     return;
   }
-  const { files, missing } = await fetchData();
-  const script = document.createElement("script");
-  script.src = "rhetoric_" + profile + ".js";
-  script.onerror = () => say("无法载入程序文件 rhetoric_" + profile + ".js。");
-  script.onload = async () => {
-    const create = window["create_rhetoric_" + profile];
-    program = await create({
-      rhetoricPresent: present,
-      rhetoricSpeaker: setSpeaker,
-      rhetoricBell: bell,
-      rhetoricStopped: () => { setSpeaker(0); say("谢谢使用，再见。刷新页面可以重新开始。"); },
-      print: (text) => console.log(text),
-      printErr: (text) => console.warn(text),
-    });
-    window.rhetoricProgram = program;  // for the page's tests: its rhetoricWaitingForKey says it is idle
-    for (const [name, bytes] of Object.entries(files)) program.FS.writeFile("/" + name, bytes);
-    say(missing.length ? "无法载入数据文件：" + missing.join("、") + "。有关内容将无法显示。" : "");
-    canvas.focus();
-    program.callMain([]);
-  };
-  document.body.appendChild(script);
+  let opened;
+  try {
+    opened = await (window.rhetoricEmbedded ? openEmbedded() : openFromSite());
+  } catch (error) {
+    say(error.message);
+    return;
+  }
+  const { files, missing, options } = opened;
+  const create = window["create_rhetoric_" + profile];
+  program = await create({
+    ...options,
+    rhetoricPresent: present,
+    rhetoricSpeaker: setSpeaker,
+    rhetoricBell: bell,
+    rhetoricStopped: () => { setSpeaker(0); say("谢谢使用，再见。刷新页面可以重新开始。"); },
+    print: (text) => console.log(text),
+    printErr: (text) => console.warn(text),
+  });
+  window.rhetoricProgram = program;  // for the page's tests: its rhetoricWaitingForKey says it is idle
+  for (const [name, bytes] of Object.entries(files)) program.FS.writeFile("/" + name, bytes);
+  say(missing.length ? "无法载入数据文件：" + missing.join("、") + "。有关内容将无法显示。" : "");
+  canvas.focus();
+  program.callMain([]);
+}
+
+// A site served over the network keeps its files for the times it is not (sw.js).
+if (!window.rhetoricEmbedded && location.protocol !== "file:" && "serviceWorker" in navigator) {
+  navigator.serviceWorker.register("sw.js").catch((error) => console.warn("no offline copy: " + error));
 }
 
 start();

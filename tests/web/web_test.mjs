@@ -2,103 +2,19 @@
 // playwright-core against the site of make web, served on 127.0.0.1. The
 // canvas is compared with the headless host's screenshots of the same screens.
 //   node tests/web/web_test.mjs BUILD_DIR
-import { spawn, execFileSync } from "node:child_process";
-import { createRequire } from "node:module";
+import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
-import zlib from "node:zlib";
+import { assert, build, canvasPixel, expectCanvasMatches, finish, headlessShot, idle, launch, results, same, serve, test,
+         waitFor } from "./browser_kit.mjs";
 
-const require = createRequire(import.meta.url);
-const top = path.resolve(path.dirname(new URL(import.meta.url).pathname), "../..");
-const { chromium } = require(path.join(top, "web/node_modules/playwright-core"));
-const build = path.resolve(process.argv[2] || path.join(top, "build"));
 const site = path.join(build, "web");
-const results = { passed: 0, failed: 0 };
-
-function browserPath() {
-  for (const name of [process.env.CHROMIUM, "/usr/bin/chromium", "/usr/bin/chromium-browser"])
-    if (name && fs.existsSync(name)) return name;
-  return execFileSync("sh", ["-c", "command -v chromium || command -v chromium-browser"]).toString().trim();
-}
-
-// Decodes the 8-bit RGB PNGs the headless host writes (filter 0 rows only, as it writes them).
-function readPng(file) {
-  const bytes = fs.readFileSync(file);
-  let at = 8, width = 0, height = 0;
-  const idat = [];
-  while (at < bytes.length) {
-    const length = bytes.readUInt32BE(at), type = bytes.toString("latin1", at + 4, at + 8);
-    const data = bytes.subarray(at + 8, at + 8 + length);
-    if (type === "IHDR") { width = data.readUInt32BE(0); height = data.readUInt32BE(4); }
-    if (type === "IDAT") idat.push(data);
-    at += 12 + length;
-  }
-  const raw = zlib.inflateSync(Buffer.concat(idat));
-  return { width, height, at: (x, y) => { const i = y * (width * 3 + 1) + 1 + x * 3; return [raw[i], raw[i + 1], raw[i + 2]]; } };
-}
-
-// The headless program's screen after the same keys.
-function headlessShot(keys, name) {
-  const out = path.join(fs.mkdtempSync("/tmp/rhetoric-web-"), name);
-  execFileSync(path.join(build, "rhetoric_color_headless"),
-               ["--data", path.join(build, "data"), "--keys", keys + " shot:" + out]);
-  return readPng(out);
-}
-
-async function test(name, body) {
-  try {
-    await body();
-    results.passed++;
-    console.log("ok   " + name);
-  } catch (error) {
-    results.failed++;
-    console.log("FAIL " + name + ": " + (error && error.message || error));
-  }
-}
-
-function assert(condition, what) { if (!condition) throw new Error(what); }
-
-async function canvasPixel(page, x, y) {
-  return page.evaluate(([px, py]) => Array.from(document.getElementById("canvas").getContext("2d").getImageData(px, py, 1, 1).data.slice(0, 3)), [x, y]);
-}
-
-async function waitFor(page, check, what, ms = 30000) {
-  const start = Date.now();
-  for (;;) {
-    if (await check()) return Date.now() - start;
-    if (Date.now() - start > ms) throw new Error("timed out waiting for " + what);
-    await page.waitForTimeout(50);
-  }
-}
-
-// Waits until the program waits for a key with nothing typed ahead: its screen is complete.
-async function idle(page) {
-  await page.waitForTimeout(100);
-  await waitFor(page, () => page.evaluate(() => !!(window.rhetoricProgram && window.rhetoricProgram.rhetoricWaitingForKey)),
-                "the program to wait for a key", 30000);
-  await page.waitForTimeout(50);
-}
-
-const same = (a, b) => a[0] === b[0] && a[1] === b[1] && a[2] === b[2];
-
-// The pixels at the given positions of the canvas equal those of the headless screenshot.
-async function expectCanvasMatches(page, shot, points, what) {
-  for (const [x, y] of points) {
-    const got = await canvasPixel(page, x, y), want = shot.at(x, y);
-    assert(same(got, want), `${what}: pixel (${x}, ${y}) is ${got}, the headless host shows ${want}`);
-  }
-}
 
 async function main() {
-  const port = 18000 + (process.pid % 2000);
-  const server = spawn("python3", ["-m", "http.server", String(port), "--bind", "127.0.0.1", "--directory", site],
-                       { stdio: "ignore" });
-  const base = `http://127.0.0.1:${port}/`;
-  const launchArgs = ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-                      "--disable-component-update", "--disable-sync", "--autoplay-policy=no-user-gesture-required"];
-  const browser = await chromium.launch({ executablePath: browserPath(), headless: true, args: launchArgs });
+  const server = await serve(site, 18000 + (process.pid % 2000));
+  const base = server.base;
+  const browser = await launch();
   try {
-    await new Promise((resolve) => setTimeout(resolve, 500));
     const page = await browser.newPage({ viewport: { width: 1024, height: 900 } });
     let firstFrameMs = 0;
 
@@ -192,10 +108,9 @@ async function main() {
     fs.writeFileSync(path.join(build, "web-figures.txt"), `site_bytes ${siteBytes}\nfirst_frame_ms ${firstFrameMs}\n`);
   } finally {
     await browser.close();
-    server.kill();
+    await server.stop();
   }
-  console.log(`${results.passed} passed, ${results.failed} failed`);
-  process.exit(results.failed ? 1 : 0);
+  finish();
 }
 
 main().catch((error) => { console.log("FAIL " + error); console.log(`${results.passed} passed, ${results.failed + 1} failed`); process.exit(1); });

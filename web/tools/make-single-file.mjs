@@ -1,0 +1,73 @@
+// Writes the one-file tutorial: the site's page with its style, its script and
+// embedded.js inline, and both programs and every data file packed into the
+// page as one compressed bundle (its layout is described in embedded.js).
+// Opened from disk it needs nothing else: no server, no network.
+//   node web/tools/make-single-file.mjs SITE_DIR ICON_PNG OUT.html
+import fs from "node:fs";
+import path from "node:path";
+import zlib from "node:zlib";
+
+const [site, iconFile, out] = process.argv.slice(2);
+if (!out) {
+  console.error("usage: make-single-file.mjs SITE_DIR ICON_PNG OUT.html");
+  process.exit(2);
+}
+const web = path.resolve(path.dirname(new URL(import.meta.url).pathname), "..");
+const read = (file) => fs.readFileSync(file);
+
+// Form 1 of embedded.js, where the file has that shape; form 0 otherwise.
+function pack(bytes) {
+  const count = bytes.length >= 2 ? bytes[0] | (bytes[1] << 8) : 0;
+  const record = count ? (bytes.length - 2) / count : 0;
+  if (count < 16 || !Number.isInteger(record) || record < 3) return { form: 0, bytes };
+  const packed = Buffer.alloc(bytes.length);
+  packed[0] = bytes[0];
+  packed[1] = bytes[1];
+  let previous = 0, rest = 2 + 2 * count;
+  for (let i = 0; i < count; i++) {
+    const at = 2 + i * record, code = (bytes[at] << 8) | bytes[at + 1];
+    packed.writeUInt16BE((code - previous) & 0xFFFF, 2 + 2 * i);
+    previous = code;
+    bytes.copy(packed, rest, at + 2, at + record);
+    rest += record - 2;
+  }
+  return { form: 1, bytes: packed };
+}
+
+function entry(name, bytes) {
+  const { form, bytes: body } = pack(bytes);
+  const head = Buffer.alloc(6 + name.length);
+  head[0] = name.length;
+  head.write(name, 1, "latin1");
+  head[1 + name.length] = form;
+  head.writeUInt32LE(body.length, 2 + name.length);
+  return Buffer.concat([head, body]);
+}
+
+const names = [];
+for (const profile of ["color", "mono"]) names.push(`rhetoric_${profile}.js`, `rhetoric_${profile}.wasm`);
+for (const name of fs.readdirSync(path.join(site, "data")).sort()) names.push("data/" + name);
+const archive = Buffer.concat(names.map((name) => entry(name, read(path.join(site, name)))));
+const bundle = zlib.deflateRawSync(archive, { level: 9, memLevel: 9 }).toString("base64").replace(/.{1,76}/g, "$&\n");
+
+// Each replacement must find its place in the page, or the page has changed under us.
+let page = read(path.join(site, "index.html")).toString();
+function replace(what, by) {
+  if (!page.includes(what)) throw new Error("make-single-file: index.html has no " + what);
+  page = page.replace(what, () => by);
+}
+const inline = (file) => {
+  const text = read(file).toString();
+  if (/<\/script/i.test(text)) throw new Error("make-single-file: " + file + " holds </script");
+  return text;
+};
+replace('<link rel="stylesheet" href="rhetoric.css">', "<style>\n" + read(path.join(site, "rhetoric.css")) + "</style>");
+replace('<link rel="manifest" href="manifest.json">\n', "");
+replace('href="icons/rhetoric-48.png"', `href="data:image/png;base64,${read(iconFile).toString("base64")}"`);
+replace('<script src="rhetoric.js"></script>',
+        '<script type="application/octet-stream" id="rhetoric-bundle">\n' + bundle + "</script>\n" +
+        "<script>\n" + inline(path.join(web, "embedded.js")) + "</script>\n" +
+        "<script>\n" + inline(path.join(site, "rhetoric.js")) + "</script>");
+fs.writeFileSync(out, page);
+const gz = zlib.gzipSync(page, { level: 9 }).length;
+console.log(`make-single-file: ${out}: ${Buffer.byteLength(page)} bytes, ${gz} gzip-compressed`);
