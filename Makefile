@@ -4,6 +4,8 @@
 #             AddressSanitizer and UndefinedBehaviorSanitizer
 # make web    the browser build: a static site in build/web/
 # make serve  make web, then serve it on 127.0.0.1 (port 8000, or PORT)
+# make dist   for a classroom, in build/dist/: the one-file rhetoric.html, the
+#             offline site, rhetoric-site.zip, the Debian package
 # make fuzz   every fuzz target for FUZZ_SECONDS (default 600) with FUZZ_WORKERS processes
 # make soak   the random-key soak: a million keys through both programs under the sanitizers
 # make bench  build and run the benchmarks
@@ -14,7 +16,7 @@ JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 600
 FUZZ_WORKERS ?= 1
 
-.PHONY: all deps run test sanitize-build test-sanitize test-web test-hardening web serve fuzz soak bench clean
+.PHONY: all deps run test sanitize-build test-sanitize test-web test-dist test-hardening web serve dist fuzz soak bench clean
 
 all:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -31,6 +33,7 @@ test: deps all
 	$(MAKE) test-sanitize
 	$(MAKE) test-hardening
 	$(MAKE) test-web
+	$(MAKE) test-dist
 
 sanitize-build:
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DRHETORIC_SANITIZE=ON -DRHETORIC_DESKTOP=OFF
@@ -58,6 +61,13 @@ serve: web
 
 test-web: web
 	node tests/web/web_test.mjs $(BUILD)
+
+dist: web
+	scripts/build-dist $(BUILD)
+
+test-dist: dist
+	node tests/web/dist_test.mjs $(BUILD)
+	tests/deb_test.sh $(BUILD)
 
 bench: all
 	$(BUILD)/bench/pc_bench

@@ -5,29 +5,8 @@
 #   desktop_smoke.sh BUILD_DIR
 set -uo pipefail
 build=$(cd "$1" && pwd)
-work=$(mktemp -d)
-xpid=
-pid=
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null
-  [ -n "$xpid" ] && kill "$xpid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "desktop_smoke: $*" >&2; exit 1; }
-
-# How many pixels of the PNG lie within 10% of a colour.
-count_colour() {
-  convert "$1" -fuzz 10% -fill '#FF00FF' -opaque "$2" -fill black +opaque '#FF00FF' \
-    -format '%[fx:int(mean*w*h+0.5)]' info:
-}
-
-display=":$((200 + $$ % 700))"
-Xvfb "$display" -screen 0 1600x1200x24 -nolisten tcp >/dev/null 2>&1 &
-xpid=$!
-for _ in $(seq 100); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo -display "$display" >/dev/null 2>&1 || fail "Xvfb did not start"
-export DISPLAY="$display" SDL_AUDIODRIVER=dummy
+. "$(dirname "$0")/xvfb_kit.sh"
+start_xvfb
 
 "$build/vidprobe"; code=$?
 [ "$code" -eq 4 ] || fail "probe with a display answered $code, not 4"
@@ -36,21 +15,8 @@ DISPLAY= "$build/vidprobe"; code=$?
 
 (cd "$build/data" && exec "$build/rhetoric_color") &
 pid=$!
-win=
-for _ in $(seq 100); do
-  win=$(xdotool search --class rhetoric_color 2>/dev/null | head -1)
-  [ -n "$win" ] && break
-  sleep 0.1
-done
+win=$(find_window rhetoric_color)
 [ -n "$win" ] || fail "no window appeared"
-# Waits up to $1 tenths of a second for a screenshot in which colour $2 covers more than $3 pixels.
-wait_for_colour() {
-  for _ in $(seq "$1"); do
-    import -window root "$work/now.png" 2>/dev/null && [ "$(count_colour "$work/now.png" "$2")" -gt "$3" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
 
 wait_for_colour 50 '#FFFF55' 1000 || fail "title page 1 shows no yellow frame"
 wait_for_colour 50 '#FF55FF' 500 || fail "title page 1 shows no magenta caption"

@@ -118,7 +118,8 @@ export async function serve(dir, port) {
   for (let i = 0; i < 100; i++) {
     try { await fetch(base); break; } catch { await new Promise((resolve) => setTimeout(resolve, 100)); }
   }
-  return { base, stop: () => new Promise((resolve) => { server.once("exit", resolve); server.kill(); }) };
+  const exited = new Promise((resolve) => server.once("exit", resolve));
+  return { base, stop: () => { server.kill(); return exited; } };
 }
 
 export function finish() {

@@ -1,0 +1,156 @@
+// What make dist hands to a classroom, in headless Chromium: the one-file
+// rhetoric.html opened from disk with every other request refused, the site
+// served, then offline, then changed, and index.html opened from disk.
+//   node tests/web/dist_test.mjs BUILD_DIR
+import { execFileSync } from "node:child_process";
+import fs from "node:fs";
+import path from "node:path";
+import zlib from "node:zlib";
+import { assert, build, canvasPixel, expectCanvasEquals, finish, headlessShot, idle, launch, results, same, serve, test,
+         top, waitFor } from "./browser_kit.mjs";
+
+const dist = path.join(build, "dist");
+const fileUrl = (name) => "file://" + path.join(dist, name);
+
+// A page whose every request but its own file is refused; the requests it tried are kept.
+async function sealedPage(browser, url) {
+  const context = await browser.newContext({ viewport: { width: 1024, height: 900 } });
+  const page = await context.newPage();
+  const refused = [];
+  await context.route("**/*", (route) => {
+    const asked = route.request().url();
+    if (asked.split("?")[0] === url) return route.continue();
+    refused.push(asked);
+    return route.abort();
+  });
+  page.on("request", (request) => {
+    const asked = request.url();
+    if (asked.split("?")[0] !== url && !asked.startsWith("data:") && !refused.includes(asked)) refused.push(asked);
+  });
+  return { page, refused, close: () => context.close() };
+}
+
+const titleShown = async (page) => same(await canvasPixel(page, 0, 200), [255, 255, 85]);
+
+async function toMainMenu(page) {
+  await waitFor(page, () => titleShown(page), "the title frame");
+  await page.waitForTimeout(3200);  // the captions type for 2.8 s; keys before the melody are dropped
+  await page.keyboard.press("Enter");
+  await idle(page);
+}
+
+let firstFrameMs = 0;
+
+async function oneFile(browser) {
+  await test("rhetoric.html from disk, alone: title, main menu and a lesson page as the headless host shows them", async () => {
+    const { page, refused, close } = await sealedPage(browser, fileUrl("rhetoric.html"));
+    const started = Date.now();
+    await page.goto(fileUrl("rhetoric.html"));
+    await waitFor(page, () => titleShown(page), "the title frame");
+    firstFrameMs = Date.now() - started;
+    await toMainMenu(page);
+    await expectCanvasEquals(page, headlessShot("wait:3000 Enter", "menu.png"), "the main menu");
+    await page.keyboard.press("Enter");
+    await page.keyboard.press("Enter");
+    await idle(page);
+    await page.keyboard.press("PageDown");
+    await idle(page);
+    await expectCanvasEquals(page, headlessShot("wait:3000 Enter Enter Enter PgDn", "lesson2.png"), "lesson page 2");
+    assert(refused.length === 0, "the page asked for " + refused.join(", "));
+    await close();
+  });
+
+  await test("rhetoric.html's switch runs the monochrome program, still from the one file", async () => {
+    const { page, refused, close } = await sealedPage(browser, fileUrl("rhetoric.html"));
+    await page.goto(fileUrl("rhetoric.html"));
+    await waitFor(page, () => titleShown(page), "the colour title frame");
+    await page.click("#switch");
+    await waitFor(page, async () => same(await canvasPixel(page, 40, 200), [51, 255, 102]), "the phosphor-green frame");
+    const size = await page.evaluate(() => [document.getElementById("canvas").width, document.getElementById("canvas").height]);
+    assert(size[0] === 720 && size[1] === 348, "the monochrome screen is 720 x 348, not " + size);
+    assert(refused.length === 0, "the page asked for " + refused.join(", "));
+    await close();
+  });
+
+  await test("index.html from disk says why it cannot start and names rhetoric.html", async () => {
+    const page = await browser.newPage();
+    await page.goto(fileUrl("index.html"));
+    await waitFor(page, async () => (await page.textContent("#message")).includes("rhetoric.html"), "the message", 10000);
+    assert((await page.textContent("#message")).includes("磁盘"), "the message says the page was opened from disk");
+    await page.close();
+  });
+}
+
+// The site as a school's server gets it: rhetoric-site.zip unpacked into a
+// folder of the test's own, which the test can then change.
+function unpackSite() {
+  const into = fs.mkdtempSync("/tmp/rhetoric-site-");
+  execFileSync("python3", ["-m", "zipfile", "-e", path.join(dist, "rhetoric-site.zip"), into]);
+  return { folder: path.join(into, "rhetoric"), remove: () => fs.rmSync(into, { recursive: true, force: true }) };
+}
+
+async function cacheNames(page) {
+  return page.evaluate(async () => (await caches.keys()).filter((name) => name.startsWith("rhetoric-")));
+}
+
+async function offlineSite(browser) {
+  await test("the site from rhetoric-site.zip, served, starts again with the server gone; a changed site replaces its copy", async () => {
+    const site = unpackSite();
+    const copy = site.folder;
+    for (const name of ["index.html", "rhetoric.html", "sw.js", "manifest.json", "说明.txt", "data/hz24.dat"])
+      assert(fs.existsSync(path.join(copy, name)), "rhetoric-site.zip holds no " + name);
+    const port = 19000 + (process.pid % 2000);
+    let server = await serve(copy, port);
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    try {
+      await page.goto(server.base);
+      await waitFor(page, () => titleShown(page), "the title frame online");
+      await waitFor(page, () => page.evaluate(() => !!navigator.serviceWorker.controller), "the worker to take the page");
+      const first = await cacheNames(page);
+      assert(first.length === 1, "one copy of the site, not " + first);
+
+      await server.stop();
+      await page.reload();
+      await waitFor(page, () => titleShown(page), "the title frame offline");
+      await page.goto(server.base + "?profile=mono");
+      await waitFor(page, async () => same(await canvasPixel(page, 40, 200), [51, 255, 102]), "the monochrome program offline");
+
+      // A new edition of the site: a changed page, and the worker that its build makes.
+      const index = path.join(copy, "index.html");
+      fs.writeFileSync(index, fs.readFileSync(index, "utf8").replace("<h1>修辞", "<h1>修辞 新版"));
+      execFileSync("node", [path.join(top, "web/tools/make-service-worker.mjs"), copy], { stdio: "ignore" });
+      server = await serve(copy, port);
+      await page.goto(server.base);
+      assert((await page.textContent("h1")).includes("新版"), "the next visit uses the changed page");
+      await waitFor(page, async () => { const names = await cacheNames(page); return names.length === 1 && names[0] !== first[0]; },
+                    "the new copy to replace the old one");
+      await server.stop();
+      await page.reload();
+      await waitFor(page, () => titleShown(page), "the title frame offline from the new copy");
+      assert((await page.textContent("h1")).includes("新版"), "offline, the page is the changed one");
+    } finally {
+      await context.close();
+      await server.stop();
+      site.remove();
+    }
+  });
+}
+
+async function main() {
+  const browser = await launch();
+  try {
+    await oneFile(browser);
+    await offlineSite(browser);
+    const bytes = fs.readFileSync(path.join(dist, "rhetoric.html"));
+    const figures = `one_file_bytes ${bytes.length}\none_file_gzip_bytes ${zlib.gzipSync(bytes, { level: 9 }).length}\n` +
+                    `one_file_first_frame_ms ${firstFrameMs}\n`;
+    console.log(figures.trim().replace(/\n/g, "; "));
+    fs.writeFileSync(path.join(build, "dist-figures.txt"), figures);
+  } finally {
+    await browser.close();
+  }
+  finish();
+}
+
+main().catch((error) => { console.log("FAIL " + error); results.failed++; finish(); });
