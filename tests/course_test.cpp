@@ -1,4 +1,5 @@
 // The content loaders, and the exercise runner's answers, on the fixture course.
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -31,7 +32,8 @@ protected:
         fake_power_on(display_profile.adapter);
         ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
         dir = fixture_dir() + "/course";
-        std::system(("rm -rf '" + dir + "' && mkdir -p '" + dir + "'").c_str());
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
         write_course(dir);
         ASSERT_EQ(chdir(dir.c_str()), 0);
         loaded_kind = loaded_group = 0;

@@ -1,4 +1,5 @@
 // The course compiler: round trips, and a small bad source for each check.
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -184,7 +185,7 @@ TEST(CourseCompiler, EveryCharacterMustBeInThe16DotFont)
 TEST(CourseCompiler, TheCommandLineReportsFileLineAndPage)
 {
     const std::string dir = "/tmp/rhetoric-coursec";
-    std::system(("mkdir -p " + dir).c_str());
+    std::filesystem::create_directories(dir);
     std::string s = valid_source(lesson_kind, 2);
     s.replace(s.find("#比喻#"), 8, "#比喻");
     std::ofstream(dir + "/learn2.txt") << s;

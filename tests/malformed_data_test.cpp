@@ -1,6 +1,7 @@
 // Broken data files, each run through the real program in the headless host:
 // the program says what is wrong, does not crash, writes no file, and goes on
 // to (or back to) the menus.
+#include <filesystem>
 #include <dirent.h>
 
 #include <fstream>
@@ -41,7 +42,8 @@ protected:
     RunResult run_with(const std::string& name, const std::string* bytes, const std::string& keys)
     {
         const std::string data = path("data");
-        std::system(("rm -rf '" + data + "' && mkdir '" + data + "'").c_str());
+        std::filesystem::remove_all(data);
+        std::filesystem::create_directory(data);
         for (const char* f : data_files) {
             if (f == name) continue;
             std::ofstream(data + "/" + f, std::ios::binary) << read_data(f);

@@ -1,5 +1,5 @@
 // The one-file tutorial (rhetoric.html) carries its programs and data files
-// in the page: the element #rhetoric-bundle holds, in base64, one raw-deflate
+// in the page: the element #rhetoric-bundle holds, in base64, one zlib (deflate)
 // stream of entries, each
 //   u8 name length, name (ASCII), u8 form, u32 little-endian length, bytes.
 // Form 0 is a file as it is. Form 1 is a file of fixed-size records after a
@@ -20,7 +20,7 @@ window.rhetoricEmbedded = (() => {
   async function inflate(bytes) {
     if (typeof DecompressionStream !== "function")
       throw new Error("这个浏览器太旧，无法打开单文件版。请换用新版的 Chrome、Edge 或 Firefox。");
-    const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream("deflate-raw"));
+    const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream("deflate"));
     return new Uint8Array(await new Response(stream).arrayBuffer());
   }
 

@@ -59,21 +59,23 @@ export async function canvasPixel(page, x, y) {
   return page.evaluate(([px, py]) => Array.from(document.getElementById("canvas").getContext("2d").getImageData(px, py, 1, 1).data.slice(0, 3)), [x, y]);
 }
 
+export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
 export async function waitFor(page, check, what, ms = 30000) {
   const start = Date.now();
   for (;;) {
     if (await check()) return Date.now() - start;
     if (Date.now() - start > ms) throw new Error("timed out waiting for " + what);
-    await page.waitForTimeout(50);
+    await sleep(50);
   }
 }
 
 // Waits until the program waits for a key with nothing typed ahead: its screen is complete.
 export async function idle(page) {
-  await page.waitForTimeout(100);
+  await sleep(100);
   await waitFor(page, () => page.evaluate(() => !!(window.rhetoricProgram && window.rhetoricProgram.rhetoricWaitingForKey)),
                 "the program to wait for a key", 30000);
-  await page.waitForTimeout(50);
+  await sleep(50);
 }
 
 export const same = (a, b) => a[0] === b[0] && a[1] === b[1] && a[2] === b[2];
@@ -105,6 +107,19 @@ export async function expectCanvasEquals(page, shot, what) {
 
 export const launchArgs = ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
                            "--disable-component-update", "--disable-sync", "--autoplay-policy=no-user-gesture-required"];
+
+// Firefox, from Debian's firefox-esr or FIREFOX, through puppeteer-core over WebDriver BiDi.
+export function firefoxPath() {
+  for (const name of [process.env.FIREFOX, "/usr/bin/firefox-esr", "/usr/bin/firefox"])
+    if (name && fs.existsSync(name)) return name;
+  return execFileSync("sh", ["-c", "command -v firefox-esr || command -v firefox"]).toString().trim();
+}
+
+export function launchFirefox() {
+  const puppeteer = require(path.join(top, "web/node_modules/puppeteer-core"));
+  return puppeteer.launch({ browser: "firefox", executablePath: firefoxPath(), headless: true,
+                            extraPrefsFirefox: { "media.autoplay.default": 0 } });
+}
 
 export function launch() {
   return chromium.launch({ executablePath: browserPath(), headless: true, args: launchArgs });

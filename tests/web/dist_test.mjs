@@ -6,8 +6,8 @@ import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
 import zlib from "node:zlib";
-import { assert, build, canvasPixel, expectCanvasEquals, finish, headlessShot, idle, launch, results, same, serve, test,
-         top, waitFor } from "./browser_kit.mjs";
+import { assert, build, canvasPixel, expectCanvasEquals, finish, headlessShot, idle, launch, launchFirefox,
+         results, same, serve, sleep, test, top, waitFor } from "./browser_kit.mjs";
 
 const dist = path.join(build, "dist");
 const fileUrl = (name) => "file://" + path.join(dist, name);
@@ -34,12 +34,12 @@ const titleShown = async (page) => same(await canvasPixel(page, 0, 200), [255, 2
 
 async function toMainMenu(page) {
   await waitFor(page, () => titleShown(page), "the title frame");
-  await page.waitForTimeout(3200);  // the captions type for 2.8 s; keys before the melody are dropped
+  await sleep(3200);  // the captions type for 2.8 s; keys before the melody are dropped
   await page.keyboard.press("Enter");
   await idle(page);
 }
 
-let firstFrameMs = 0;
+let firstFrameMs = 0, firefoxFirstFrameMs = 0;
 
 async function oneFile(browser) {
   await test("rhetoric.html from disk, alone: title, main menu and a lesson page as the headless host shows them", async () => {
@@ -78,6 +78,28 @@ async function oneFile(browser) {
     await waitFor(page, async () => (await page.textContent("#message")).includes("rhetoric.html"), "the message", 10000);
     assert((await page.textContent("#message")).includes("磁盘"), "the message says the page was opened from disk");
     await page.close();
+  });
+}
+
+// Firefox, driven through WebDriver BiDi: the same file from disk.
+async function oneFileInFirefox() {
+  await test("rhetoric.html from disk in Firefox: title and main menu as the headless host shows them; index.html runs too", async () => {
+    const firefox = await launchFirefox();
+    try {
+      const page = await firefox.newPage();
+      const started = Date.now();
+      await page.goto(fileUrl("rhetoric.html"));
+      await waitFor(page, () => titleShown(page), "the title frame");
+      firefoxFirstFrameMs = Date.now() - started;
+      await toMainMenu(page);
+      await expectCanvasEquals(page, headlessShot("wait:3000 Enter", "menu.png"), "the main menu");
+      // Firefox lets a page from disk read the files in its folder: there index.html runs as it is.
+      const site = await firefox.newPage();
+      await site.goto(fileUrl("index.html"));
+      await waitFor(site, () => titleShown(site), "index.html's title frame in Firefox");
+    } finally {
+      await firefox.close();
+    }
   });
 }
 
@@ -141,10 +163,11 @@ async function main() {
   const browser = await launch();
   try {
     await oneFile(browser);
+    await oneFileInFirefox();
     await offlineSite(browser);
     const bytes = fs.readFileSync(path.join(dist, "rhetoric.html"));
     const figures = `one_file_bytes ${bytes.length}\none_file_gzip_bytes ${zlib.gzipSync(bytes, { level: 9 }).length}\n` +
-                    `one_file_first_frame_ms ${firstFrameMs}\n`;
+                    `one_file_first_frame_ms ${firstFrameMs}\none_file_first_frame_ms_firefox ${firefoxFirstFrameMs}\n`;
     console.log(figures.trim().replace(/\n/g, "; "));
     fs.writeFileSync(path.join(build, "dist-figures.txt"), figures);
   } finally {

@@ -48,7 +48,7 @@ const names = [];
 for (const profile of ["color", "mono"]) names.push(`rhetoric_${profile}.js`, `rhetoric_${profile}.wasm`);
 for (const name of fs.readdirSync(path.join(site, "data")).sort()) names.push("data/" + name);
 const archive = Buffer.concat(names.map((name) => entry(name, read(path.join(site, name)))));
-const bundle = zlib.deflateRawSync(archive, { level: 9, memLevel: 9 }).toString("base64").replace(/.{1,76}/g, "$&\n");
+const bundle = zlib.deflateSync(archive, { level: 9, memLevel: 9 }).toString("base64").replace(/.{1,76}/g, "$&\n");
 
 // Each replacement must find its place in the page, or the page has changed under us.
 let page = read(path.join(site, "index.html")).toString();
