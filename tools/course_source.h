@@ -64,6 +64,10 @@ std::vector<std::string> course_pages_gb(const CourseSource& source, const Cours
 void check_course(const CourseSource& source, const std::vector<std::string>& pages_gb, const CourseKind& kind,
                   int group, const std::vector<uint8_t>& font16, std::vector<SourceFault>& faults);
 
+// The screen lines of a page joined by the line step "$$"; starts, if given,
+// gets where each line begins in the result.
+std::string join_lines(const std::vector<std::string>& lines, std::vector<size_t>* starts = nullptr);
+
 // The data file's bytes: the pages each with its '*', masked.
 std::string course_file_bytes(const std::vector<std::string>& pages_gb);
 
