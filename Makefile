@@ -20,7 +20,7 @@ FUZZ_WORKERS ?= 1
 
 all:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build $(BUILD) -j $(JOBS)
+	scripts/build $(BUILD) $(JOBS)
 
 deps:
 	scripts/install-deps

@@ -129,7 +129,7 @@ TEST_F(CourseRun, AFileThatCannotBeOpenedLeadsBackToTheMainMenu)
 TEST_F(CourseRun, ThePreviewDrawsAPageAsThePagerAndTheRunnerShowIt)
 {
     ASSERT_EQ(play("Enter Enter" + shot("lesson.png") + "Esc Right Enter Enter" + shot("question.png")).status, 0);
-    for (const auto& [file, page, shot_name] : {std::tuple{"learn1.dat", "0", "lesson.png"},
+    for (const auto& [file, page, shot_name] : {std::tuple{"learn1.dat", "比喻 1", "lesson.png"},
                                                  {"train21.dat", "1", "question.png"}}) {
         const std::string out = path(std::string("preview_") + shot_name);
         const std::string cmd = std::string(BUILD_DIR) + "/course_preview_color '" + path(file) + "' " + page + " '" +

@@ -1,9 +1,9 @@
 // The course compiler: round trips, and a small bad source for each check.
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 
@@ -90,7 +90,7 @@ TEST(CourseCompiler, EachCheckNamesTheLineAndTheFault)
     } cases[] = {
         {"not GB2312", &lesson_kind, 2, replace_first("是打比方", "是打比方한"), "cannot be written in GB2312"},
         {"a page too many", &lesson_kind, 2, [](std::string s) { return s.insert(s.find("== topic 对比"), "== page\n多\n"); },
-         "夸张 has 2 pages, not 3"},
+         "夸张 has 2 pages, not 3: the tutorial's tables fix how many"},
         {"a topic missing", &lesson_kind, 2, [](std::string s) { return s.substr(0, s.find("== topic 对偶")); },
          "learn2.dat holds 3 topics, not 2"},
         {"topics out of order", &lesson_kind, 2, replace_first("== topic 对比", "== topic 对偶"),
@@ -105,9 +105,9 @@ TEST(CourseCompiler, EachCheckNamesTheLineAndTheFault)
         {"more than 30 marks", &lesson_kind, 2, replace_first("#比喻#", std::string(32, '#')), "more than 30 '#'"},
         {"a star in the text", &lesson_kind, 2, replace_first("打比方", "打*比方"), "'*' ends a page"},
         {"too wide", &lesson_kind, 2, replace_first("是打比方。", "一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四"),
-         "the line is too long: it reaches x 587, past 586"},
+         "the line is too long: it reaches x 587, past 586 (the lesson page, above its label line): 1 character too many"},
         {"too low", &lesson_kind, 2, replace_first("是打比方。", "一\n二\n三\n四\n五\n六\n七\n八\n九\n十\n十一\n十二\n十三\n十四\n十五"),
-         "the text runs too low"},
+         "the text runs too low: a line reaches y 327, below 297 (the lesson page, above its label line): 2 lines too many"},
         {"options where the rows leave no room", &unit_exercise_kind, 3,
          replace_first("什么修辞？", "什么修辞？\n~A. 排比  B. 对偶"), "no '~' here"},
         {"stem over the question", &unit_exercise_kind, 3, replace_first("选出正确的一项。", "一\n二\n三"),
@@ -127,15 +127,65 @@ TEST(CourseCompiler, EachCheckNamesTheLineAndTheFault)
     }
 }
 
+// A fault as the command line shows it: line, column, the page as the screen numbers it, what.
+std::string located(const Compiled& c)
+{
+    if (c.faults.empty()) return "";
+    const SourceFault& f = c.faults.front();
+    return std::to_string(f.line_no) + (f.column ? ":" + std::to_string(f.column) : "") + ": " +
+           (f.where.empty() ? "" : f.where + ": ") + f.what;
+}
+
+TEST(CourseCompiler, FaultsStandWhereTheyAreWithThePageAsTheScreenNumbersIt)
+{
+    auto edit = [](const CourseKind& kind, int g, const std::string& from, const std::string& to, int nth = 0) {
+        std::string s = valid_source(kind, g);
+        size_t at = s.find(from);
+        while (nth-- > 0) at = s.find(from, at + 1);
+        return compile(s.replace(at, from.size(), to), kind, g);
+    };
+    // Every question of 比喻's file shows the options A to D; 明喻 (question 2) has the answer b.
+    std::string four = valid_source(unit_exercise_kind, 1);
+    const std::string q = "下面的句子用了什么修辞？\n";
+    for (size_t at = four.find(q); at != std::string::npos; at = four.find(q, at + 1))
+        four.replace(at, q.size(), q + "~A．一　B．二　C．三　D．四\n");
+    const std::string stem_options = [&] {
+        std::string s = valid_source(unit_exercise_kind, 1);
+        return s.replace(s.find("选出正确的一项。\n"), 25, "选出正确的一项。\n~A．比喻　B．借代　C．夸张\n");
+    }();
+    struct Case {
+        const char* what;
+        Compiled result;
+        const char* fault;
+    } cases[] = {
+        {"a Tab", edit(lesson_kind, 2, "是打比方", "是\t打比方"),
+         "3:6: a Tab: the screen has no tab stops; write spaces, or the full-width space 　"},
+        {"another control character", edit(lesson_kind, 2, "打比方", "打比\x07方", 1), "7:8: the control character 0x07"},
+        {"a '#' left open on a later line", edit(lesson_kind, 2, "#喻体#", "#喻体"),
+         "5: 夸张 page 1: a '#' region is not closed"},
+        {"an '@' left open", edit(lesson_kind, 2, "@#本体#@", "#本体#@", 2), "14: 对比 page 1: an '@' flash is not closed"},
+        {"an answer beyond the question's options",
+         compile(std::string(four).replace(four.find("== question b"), 13, "== question e"), unit_exercise_kind, 1),
+         "the answer e is none of the options shown (A, B, C, D)"},
+        {"an answer beyond the stem's options", compile(stem_options, unit_exercise_kind, 1),
+         "the answer d is none of the options shown (A, B, C)"},
+        {"a question's layout", edit(unit_exercise_kind, 1, q, q + "一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三\n", 2),
+         "比喻 question 3: the line is too long"},
+        {"an explanation's layout", edit(unit_exercise_kind, 1, "是比喻。", "一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一"),
+         "比喻 question 1's explanation: the line is too long: it reaches x 575, past 569 (the explanation box): 1 character too many"},
+    };
+    for (const Case& c : cases) EXPECT_NE(located(c.result).find(c.fault), std::string::npos) << c.what << ": " << located(c.result);
+}
+
 TEST(CourseCompiler, OptionsAfterTheJumpMustEndAboveTheStatusLine)
 {
     // 比喻's options line is at y 246: three lines fit (246, 264, 282), a fourth does not.
     std::string s = valid_source(unit_exercise_kind, 1);
     const std::string q = "下面的句子用了什么修辞？\n";
     for (size_t at = s.find(q); at != std::string::npos; at = s.find(q, at + 1))
-        s.replace(at, q.size(), q + "~A. 甲\nB. 乙\nC. 丙\n");
+        s.replace(at, q.size(), q + "~A. 甲  B. 乙\nC. 丙\nD. 丁\n");
     EXPECT_TRUE(compile(s, unit_exercise_kind, 1).faults.empty()) << first_fault(compile(s, unit_exercise_kind, 1));
-    s.replace(s.find("C. 丙\n"), 6, "C. 丙\nD. 丁\n");
+    s.replace(s.find("D. 丁\n"), 6, "D. 丁\n戊\n");
     const Compiled r = compile(s, unit_exercise_kind, 1);
     ASSERT_FALSE(r.faults.empty());
     EXPECT_NE(first_fault(r).find("below 297"), std::string::npos) << first_fault(r);
@@ -154,10 +204,12 @@ TEST(CourseCompiler, OptionsAreDrawnByTheStemOrByEveryQuestionInTheSameShape)
         if (!stem_options.empty()) s.replace(s.find("选出正确的一项。\n"), 25, "选出正确的一项。\n" + stem_options);
         return first_fault(compile(s, unit_exercise_kind, 1));
     };
-    EXPECT_EQ(with_options({"~A．一　B．二\n"}, ""), "");                        // every question the same shape
-    EXPECT_EQ(with_options({"\n"}, "~A．比喻　B．借代\n"), "");                   // the stem draws them for all
-    EXPECT_NE(with_options({"~A．一　B．二\n", "~A．一\n"}, "").find("cover other places"), std::string::npos);
-    EXPECT_NE(with_options({"~A．一\n"}, "~A．比喻\n").find("the stem already draws the options"), std::string::npos);
+    const std::string four = "~A．一　B．二　C．三　D．四\n";
+    EXPECT_EQ(with_options({four}, ""), "");                                    // every question the same shape
+    EXPECT_EQ(with_options({"\n"}, "~A．比喻　B．借代　C．夸张　D．对比\n"), "");  // the stem draws them for all
+    EXPECT_NE(with_options({four, "~A．一二　B．二　C．三　D．四\n"}, "").find("cover other places"), std::string::npos);
+    EXPECT_NE(with_options({four}, "~A．比喻　B．借代　C．夸张　D．对比\n").find("the stem already draws the options"),
+              std::string::npos);
 }
 
 TEST(CourseCompiler, AQuestionWithoutAnOptionsLineStopsAboveTheStatusLine)
@@ -182,20 +234,22 @@ TEST(CourseCompiler, EveryCharacterMustBeInThe16DotFont)
     EXPECT_NE(first_fault(r).find("is not in the 16-dot font"), std::string::npos) << first_fault(r);
 }
 
-TEST(CourseCompiler, TheCommandLineReportsFileLineAndPage)
+TEST(CourseCompiler, TheCommandLineReportsFileLineAndThePageAndLeavesNoOldOutput)
 {
     const std::string dir = "/tmp/rhetoric-coursec";
     std::filesystem::create_directories(dir);
     std::string s = valid_source(lesson_kind, 2);
     s.replace(s.find("#比喻#"), 8, "#比喻");
     std::ofstream(dir + "/learn2.txt") << s;
+    std::ofstream(dir + "/learn2.dat") << "the text of before";
     const std::string cmd = std::string(BUILD_DIR) + "/coursec " + dir + "/learn2.txt " + dir + "/learn2.dat 2>" + dir + "/err";
     const int raw = std::system(cmd.c_str());
     EXPECT_EQ(WEXITSTATUS(raw), 1);
     std::ifstream err(dir + "/err");
     std::string line;
     std::getline(err, line);
-    EXPECT_EQ(line, dir + "/learn2.txt:2: page 0: a '#' region is not closed");
+    EXPECT_EQ(line, dir + "/learn2.txt:3: 夸张 page 1: a '#' region is not closed");
+    EXPECT_FALSE(std::filesystem::exists(dir + "/learn2.dat")) << "a failed compile leaves its old output";
 }
 
 }  // namespace

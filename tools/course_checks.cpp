@@ -1,11 +1,185 @@
 // The compiler's checks of a course source: the tables' counts, the marks,
-// the font, the layout of every page, the size of the file.
+// the font, the options and the layout of every page, the size of the file.
 #include <algorithm>
 #include <set>
 
 #include "tools/course_layout.h"
 #include "tools/course_source.h"
 #include "tools/gb_convert.h"
+
+namespace {
+
+const char* const fixed_counts =
+    ": the tutorial's tables fix how many each topic has; change what is on them, not how many";
+
+// The number of pages (lessons) or questions (exercises) against the table,
+// and the order of an exercise's stem, questions and explanations.
+void check_counts(const SourceTopic& st, const TopicEntry& te, const std::string& name, const CourseKind& kind,
+                  std::vector<SourceFault>& faults)
+{
+    if (!kind.exercise) {
+        if (static_cast<int>(st.pages.size()) != te.count)
+            faults.push_back({st.line_no, -1, name + " has " + std::to_string(te.count) + " pages, not " +
+                                                  std::to_string(st.pages.size()) + fixed_counts});
+        return;
+    }
+    const auto questions = std::count_if(st.pages.begin(), st.pages.end(),
+                                         [](const SourcePage& p) { return p.role == SourcePage::question; });
+    if (questions != te.count)
+        faults.push_back({st.line_no, -1, name + " has " + std::to_string(te.count) + " questions, not " +
+                                              std::to_string(questions) + fixed_counts});
+    for (size_t k = 0; k < st.pages.size(); ++k) {
+        const SourcePage::Role want = k == 0 ? SourcePage::stem : (k % 2 == 1 ? SourcePage::question : SourcePage::explanation);
+        if (st.pages[k].role != want) {
+            faults.push_back({st.pages[k].line_no, -1,
+                              k == 0 ? "an exercise begins with its \"== stem\"" : "each \"== question\" is followed by its \"== explain\""});
+            break;
+        }
+    }
+    if (st.pages.size() % 2 == 0 && !st.pages.empty())
+        faults.push_back({st.pages.back().line_no, -1, "the last question has no \"== explain\""});
+}
+
+// Marks in pairs, at most 30 '#', no page end inside the text. A mark left
+// unpaired is reported on the first line that holds an odd number of them
+// (regions seldom span lines), or else where the last region opens.
+void check_marks(const SourcePage& p, int page_no, std::vector<SourceFault>& faults)
+{
+    struct Mark {
+        char c;
+        int count = 0, odd_line = 0, open_line = 0;
+    } marks[2] = {{'#'}, {'@'}};
+    for (size_t k = 0; k < p.lines.size(); ++k) {
+        const std::string& l = p.lines[k];
+        const int line_no = p.line_no + 1 + static_cast<int>(k);
+        if (l.find('*') != std::string::npos)
+            faults.push_back({line_no, page_no, "'*' ends a page; it cannot stand in the text"});
+        for (Mark& m : marks) {
+            const auto here = std::count(l.begin(), l.end(), m.c);
+            if (here % 2 && !m.odd_line) m.odd_line = line_no;
+            if ((m.count + here) % 2 && here) m.open_line = line_no;
+            m.count += static_cast<int>(here);
+        }
+    }
+    for (const Mark& m : marks)
+        if (m.count % 2)
+            faults.push_back({m.odd_line ? m.odd_line : m.open_line, page_no,
+                              m.c == '#' ? "a '#' region is not closed" : "an '@' flash is not closed"});
+    if (marks[0].count > 30) faults.push_back({p.line_no, page_no, "more than 30 '#' on one page"});
+}
+
+void check_font(const std::string& gb, const SourcePage& p, int page_no, const std::set<uint16_t>& glyphs,
+                std::vector<SourceFault>& faults)
+{
+    for (size_t k = 0; k + 1 < gb.size(); ++k) {
+        const auto b = static_cast<unsigned char>(gb[k]);
+        if (b < 0xA1) continue;
+        const uint16_t code = static_cast<uint16_t>((b << 8) | static_cast<unsigned char>(gb[k + 1]));
+        if (!glyphs.empty() && !glyphs.count(code)) {
+            faults.push_back({p.line_no, page_no, "\"" + gb_to_utf8(gb.substr(k, 2)) + "\" is not in the 16-dot font"});
+            return;
+        }
+        ++k;
+    }
+}
+
+// The option letters a page shows after its '~': a letter A to J followed by
+// a full stop (．or .) or 、.
+std::string option_letters(const SourcePage& p)
+{
+    std::string letters;
+    bool jumped = false;
+    for (const std::string& l : p.lines) {
+        for (size_t i = 0; i < l.size(); ++i) {
+            if (l[i] == '~') jumped = true;
+            if (!jumped || l[i] < 'A' || l[i] > 'J') continue;
+            const std::string rest = l.substr(i + 1, 3);
+            if (rest[0] == '.' || rest == "．" || rest == "、") letters += l[i];
+        }
+    }
+    return letters;
+}
+
+// Each question's answer is one of the options shown with it: its own, or
+// the stem's for every question.
+void check_answers(const SourceTopic& st, std::vector<SourceFault>& faults)
+{
+    const std::string common = st.pages.empty() ? "" : option_letters(st.pages[0]);
+    for (const SourcePage& p : st.pages) {
+        if (p.role != SourcePage::question) continue;
+        const std::string own = option_letters(p);
+        const std::string& shown = own.empty() ? common : own;
+        const char letter = static_cast<char>(p.answer - 'a' + 'A');
+        if (shown.empty() || shown.find(letter) != std::string::npos) continue;
+        std::string list;
+        for (const char c : shown) list += (list.empty() ? "" : ", ") + std::string(1, c);
+        faults.push_back({p.line_no, -1,
+                          std::string("the answer ") + p.answer + " is none of the options shown (" + list + ")"});
+    }
+}
+
+std::string gb_page(const SourcePage& p, std::vector<size_t>& starts)
+{
+    std::vector<std::string> gb_lines;
+    for (const std::string& l : p.lines) {
+        std::string g, what;
+        utf8_to_gb(l, g, what);
+        gb_lines.push_back(g);
+    }
+    return join_lines(gb_lines, &starts);
+}
+
+// The band after '~' is not cleared between questions: each question must
+// draw its options in the same cells, or the stem draws them for all.
+void check_option_band(const SourceTopic& st, const std::vector<Cells>& options, int first_page_no,
+                       std::vector<SourceFault>& faults)
+{
+    if (!st.pages.empty() && !options[0].empty())
+        for (size_t j = 1; j < st.pages.size(); j += 2)
+            if (std::any_of(st.pages[j].lines.begin(), st.pages[j].lines.end(),
+                            [](const std::string& l) { return l.find('~') != std::string::npos; }))
+                faults.push_back({st.pages[j].line_no, first_page_no + static_cast<int>(j),
+                                  "the stem already draws the options after '~'; a question cannot draw its own"});
+    const SourcePage* first = nullptr;
+    for (size_t pi = 0; pi < st.pages.size(); ++pi) {
+        if (st.pages[pi].role != SourcePage::question) continue;
+        if (!first) {
+            first = &st.pages[pi];
+            continue;
+        }
+        if (options[pi] != options[static_cast<size_t>(first - st.pages.data())])
+            faults.push_back({st.pages[pi].line_no, first_page_no + static_cast<int>(pi),
+                              "its options (after '~') cover other places than those of the question at line " +
+                                  std::to_string(first->line_no) +
+                                  ": the band is not cleared between questions, so give every question's "
+                                  "options the same shape (pad with full-width spaces 　)"});
+    }
+}
+
+// Names each fault's page as the screen numbers it.
+void label_faults(const CourseSource& source, const CourseKind& kind, std::vector<SourceFault>& faults)
+{
+    std::vector<std::string> labels;
+    for (const SourceTopic& t : source.topics) {
+        int question = 0;
+        for (const SourcePage& p : t.pages) {
+            switch (p.role) {
+            case SourcePage::stem: labels.push_back(t.name + " stem"); break;
+            case SourcePage::question: labels.push_back(t.name + " question " + std::to_string(++question)); break;
+            case SourcePage::explanation:
+                labels.push_back(t.name + " question " + std::to_string(question) + "'s explanation");
+                break;
+            default: labels.push_back(t.name + " page " + std::to_string(&p - t.pages.data() + 1)); break;
+            }
+        }
+        if (kind.exercise) labels.push_back(t.name + " answer key");
+    }
+    for (SourceFault& f : faults)
+        if (f.where.empty() && f.page >= 0 && f.page < static_cast<int>(labels.size()))
+            f.where = labels[static_cast<size_t>(f.page)];
+}
+
+}  // namespace
 
 void check_course(const CourseSource& source, const std::vector<std::string>& pages_gb, const CourseKind& kind,
                   int group, const std::vector<uint8_t>& font16, std::vector<SourceFault>& faults)
@@ -19,6 +193,7 @@ void check_course(const CourseSource& source, const std::vector<std::string>& pa
         faults.push_back({source.topics.empty() ? 1 : source.topics.back().line_no, -1,
                           std::string(file.name) + " holds " + std::to_string(topics.size()) + " topics, not " +
                               std::to_string(source.topics.size())});
+        label_faults(source, kind, faults);
         return;
     }
     std::set<uint16_t> glyphs;
@@ -30,91 +205,18 @@ void check_course(const CourseSource& source, const std::vector<std::string>& pa
         const std::string& name = course_topic_names(kind)[topics[i]];
         if (st.name != name)
             faults.push_back({st.line_no, -1, "topic " + std::to_string(topics[i] + 1) + " is " + name + ", not " + st.name});
-        // The pages of the topic: their number and, for exercises, their order.
-        if (!kind.exercise && static_cast<int>(st.pages.size()) != te.count)
-            faults.push_back({st.line_no, -1, name + " has " + std::to_string(te.count) + " pages, not " +
-                                                  std::to_string(st.pages.size())});
-        if (kind.exercise) {
-            const int questions = static_cast<int>(std::count_if(st.pages.begin(), st.pages.end(), [](const SourcePage& p) {
-                return p.role == SourcePage::question;
-            }));
-            if (questions != te.count)
-                faults.push_back({st.line_no, -1, name + " has " + std::to_string(te.count) + " questions, not " +
-                                                      std::to_string(questions)});
-            for (size_t k = 0; k < st.pages.size(); ++k) {
-                const SourcePage::Role want =
-                    k == 0 ? SourcePage::stem : (k % 2 == 1 ? SourcePage::question : SourcePage::explanation);
-                if (st.pages[k].role != want) {
-                    faults.push_back({st.pages[k].line_no, -1,
-                                      k == 0 ? "an exercise begins with its \"== stem\""
-                                             : "each \"== question\" is followed by its \"== explain\""});
-                    break;
-                }
-            }
-            if (st.pages.size() % 2 == 0 && !st.pages.empty())
-                faults.push_back({st.pages.back().line_no, -1, "the last question has no \"== explain\""});
-        }
-        // The band after '~' is not cleared between questions: each question must
-        // draw its options in the same cells, or the stem draws them for all.
-        const Cells* first_options = nullptr;
-        int first_question_line = 0;
+        check_counts(st, te, name, kind, faults);
+        if (kind.exercise) check_answers(st, faults);
         std::vector<Cells> options(st.pages.size());
-        for (size_t pi = 0; pi < st.pages.size(); ++pi) {
+        const int first_page_no = page_no;
+        for (size_t pi = 0; pi < st.pages.size(); ++pi, ++page_no) {
             const SourcePage& p = st.pages[pi];
-            const std::string& gb = pages_gb[static_cast<size_t>(page_no)];
-            // Marks in pairs, at most 30 '#', no page end inside the text.
-            int hashes = 0, flashes = 0;
-            for (size_t k = 0; k < p.lines.size(); ++k) {
-                const std::string& l = p.lines[k];
-                if (l.find('*') != std::string::npos)
-                    faults.push_back({p.line_no + 1 + static_cast<int>(k), page_no, "'*' ends a page; it cannot stand in the text"});
-                hashes += static_cast<int>(std::count(l.begin(), l.end(), '#'));
-                flashes += static_cast<int>(std::count(l.begin(), l.end(), '@'));
-            }
-            if (hashes % 2) faults.push_back({p.line_no, page_no, "a '#' region is not closed"});
-            if (hashes > 30) faults.push_back({p.line_no, page_no, "more than 30 '#' on one page"});
-            if (flashes % 2) faults.push_back({p.line_no, page_no, "an '@' flash is not closed"});
-            // Every character in the 16-dot font.
-            for (size_t k = 0; k + 1 < gb.size(); ++k) {
-                const auto b = static_cast<unsigned char>(gb[k]);
-                if (b < 0xA1) continue;
-                const uint16_t code = static_cast<uint16_t>((b << 8) | static_cast<unsigned char>(gb[k + 1]));
-                if (!glyphs.empty() && !glyphs.count(code)) {
-                    faults.push_back({p.line_no, page_no, "\"" + gb_to_utf8(gb.substr(k, 2)) + "\" is not in the 16-dot font"});
-                    break;
-                }
-                ++k;
-            }
-            std::vector<std::string> gb_lines;
-            for (const std::string& l : p.lines) {
-                std::string g, what;
-                utf8_to_gb(l, g, what);
-                gb_lines.push_back(g);
-            }
+            check_marks(p, page_no, faults);
+            check_font(pages_gb[static_cast<size_t>(page_no)], p, page_no, glyphs, faults);
             std::vector<size_t> starts;
-            const std::string joined = join_lines(gb_lines, &starts);
-            check_layout(joined, starts, p, page_no, page_box(te, p.role), faults, options[pi]);
-            if (p.role == SourcePage::stem && !options[pi].empty() && kind.exercise) {
-                for (size_t j = 1; j < st.pages.size(); j += 2)
-                    if (st.pages[j].lines.size() && std::any_of(st.pages[j].lines.begin(), st.pages[j].lines.end(),
-                                                                 [](const std::string& l) { return l.find('~') != std::string::npos; }))
-                        faults.push_back({st.pages[j].line_no, page_no + static_cast<int>(j),
-                                          "the stem already draws the options after '~'; a question cannot draw its own"});
-            }
-            if (p.role == SourcePage::question) {
-                if (!first_options) {
-                    first_options = &options[pi];
-                    first_question_line = p.line_no;
-                } else if (options[pi] != *first_options) {
-                    faults.push_back({p.line_no, page_no,
-                                      "its options (after '~') cover other places than those of the question at line " +
-                                          std::to_string(first_question_line) +
-                                          ": the band is not cleared between questions, so give every question's "
-                                          "options the same shape (pad with full-width spaces 　)"});
-                }
-            }
-            ++page_no;
+            check_layout(gb_page(p, starts), starts, p, page_no, page_box(te, p.role), faults, options[pi]);
         }
+        if (kind.exercise) check_option_band(st, options, first_page_no, faults);
         if (kind.exercise) ++page_no;  // the answer-key page
     }
     size_t bytes = 0;
@@ -127,5 +229,5 @@ void check_course(const CourseSource& source, const std::vector<std::string>& pa
     if (static_cast<int>(pages_gb.size()) != file.pages && faults.empty())
         faults.push_back({1, -1, std::string(file.name) + " holds " + std::to_string(file.pages) + " pages, not " +
                                      std::to_string(pages_gb.size())});
+    label_faults(source, kind, faults);
 }
-

@@ -2,6 +2,16 @@
 
 #include <algorithm>
 
+namespace {
+
+// "1 character", "3 lines": the screen's 16-pixel characters and 18-pixel lines.
+std::string count_of(int n, const char* unit)
+{
+    return std::to_string(n) + " " + unit + (n == 1 ? "" : "s");
+}
+
+}  // namespace
+
 // Walks a GB2312 page as the renderer moves its pen at size 16 and reports the
 // first glyph outside the box, with the source line it stands on. Collects
 // the cells of the part after '~'.
@@ -50,15 +60,19 @@ void check_layout(const std::string& page, const std::vector<size_t>& line_start
         if (width == 0) continue;
         const int bottom = jumped ? box.jump_bottom : box.bottom;
         if (px + width - 1 > box.right) {
+            const int over = px + width - 1 - box.right;
             faults.push_back({line_of(i - 1), page_no,
                               "the line is too long: it reaches x " + std::to_string(px + width - 1) + ", past " +
-                                  std::to_string(box.right) + " (" + box.where + ")"});
+                                  std::to_string(box.right) + " (" + box.where + "): " + count_of((over + 15) / 16, "character") +
+                                  " too many"});
             return;
         }
         if (py + 15 > bottom) {
+            const int over = py + 15 - bottom;
             faults.push_back({line_of(i - 1), page_no,
                               "the text runs too low: a line reaches y " + std::to_string(py + 15) + ", below " +
-                                  std::to_string(bottom) + " (" + box.where + ")"});
+                                  std::to_string(bottom) + " (" + box.where + "): " + count_of((over + 17) / 18, "line") +
+                                  " too many"});
             return;
         }
         if (jumped)

@@ -3,11 +3,13 @@
 // profile this program is built with: one page to a PNG, or every page of the
 // file on one contact sheet (three screens a row, in page order).
 //
-//   course_preview_{mono,color} FILE.dat PAGE|all OUT.png [--fonts DIR]
-// PAGE counts from 0 within the file. The fonts are read from DIR, by default
-// the directory of FILE.dat. An exercise's stem and answer-key pages show the
-// stem with its first question; a question page the stem and that question; an
-// explanation page the question with its explanation box open.
+//   course_preview_{mono,color} FILE.dat TOPIC [N [explain]] OUT.png [--fonts DIR]
+//   course_preview_{mono,color} FILE.dat all OUT.png [--fonts DIR]
+// TOPIC is a topic of the file as the topic menu names it (比喻, 练习<一>) or
+// its row in that menu, from 1; N the page (lessons) or the question
+// (exercises) as the screen numbers it, from 1 (default 1). A question shows
+// with its stem, and with "explain" its explanation box open. The fonts are
+// read from DIR, by default the directory of FILE.dat.
 #include <unistd.h>
 
 #include <cstdio>
@@ -28,6 +30,7 @@
 #include "shell/shared_state.h"
 #include "shell/tutorial.h"
 #include "text/fonts.h"
+#include "tools/course_source.h"
 
 namespace {
 
@@ -63,7 +66,35 @@ void draw_page(const CourseKind& kind, int topic, int page)
     if (rel > 0 && rel % 2 == 0 && rel <= 2 * e.count) draw_exercise_explanation(course_buffer, e.first_page, q, at);
 }
 
-int run(const std::string& file, const std::string& which, const std::string& out, std::string fonts)
+// The page of the kind that the words name: TOPIC [N [explain]], as the screen
+// numbers them; -1 with the reason when they name none of the file's.
+int page_of(const CourseKind& kind, int group, const std::vector<std::string>& words, std::string& error)
+{
+    const std::vector<std::string>& names = course_topic_names(kind);
+    std::string topics;
+    int topic = -1;
+    for (int t = 0; t < kind.topic_count; ++t) {
+        if (course_group(kind, t) != group) continue;
+        topics += (topics.empty() ? "" : ", ") + names[static_cast<size_t>(t)];
+        if (words[0] == names[static_cast<size_t>(t)] || words[0] == std::to_string(t + 1)) topic = t;
+    }
+    const bool explain = words.size() == 3 && words[2] == "explain";
+    const int n = words.size() >= 2 ? std::atoi(words[1].c_str()) : 1;
+    if (topic < 0 || words.size() > 3 || (words.size() == 3 && !explain)) {
+        error = "name a topic of the file (" + topics + ") or its row in the topic menu, then a page or question number";
+        return -1;
+    }
+    const TopicEntry& e = kind.topics[topic];
+    const int count = e.count;
+    if (n < 1 || n > count || (explain && !kind.exercise)) {
+        error = names[static_cast<size_t>(topic)] + " has " + (kind.exercise ? "questions" : "pages") + " 1 to " +
+                std::to_string(count) + (explain && !kind.exercise ? "; only a question has an explanation" : "");
+        return -1;
+    }
+    return kind.exercise ? e.first_page + 2 * n - 1 + (explain ? 1 : 0) : e.first_page + n - 1;
+}
+
+int run(const std::string& file, const std::vector<std::string>& which, const std::string& out, std::string fonts)
 {
     const std::string name = file.substr(file.find_last_of('/') + 1);
     const std::string dir = file.find('/') == std::string::npos ? "." : file.substr(0, file.find_last_of('/'));
@@ -99,15 +130,16 @@ int run(const std::string& file, const std::string& which, const std::string& ou
     }
     const CourseFile& f = kind->files[group - 1];
     std::vector<int> pages;
-    if (which == "all") {
+    if (which.size() == 1 && which[0] == "all") {
         for (int k = 0; k < f.pages; ++k) pages.push_back(k);
     } else {
-        const int k = std::atoi(which.c_str());
-        if (k < 0 || k >= f.pages || (k == 0 && which != "0")) {
-            std::fprintf(stderr, "course_preview: %s has pages 0 to %d\n", name.c_str(), f.pages - 1);
+        std::string error;
+        const int k = page_of(*kind, group, which, error);
+        if (k < 0) {
+            std::fprintf(stderr, "course_preview: %s\n", error.c_str());
             return 2;
         }
-        pages.push_back(k);
+        pages.push_back(k - f.base);
     }
     const int columns = pages.size() == 1 ? 1 : 3, gap = pages.size() == 1 ? 0 : 8;
     const int rows = (static_cast<int>(pages.size()) + columns - 1) / columns;
@@ -160,10 +192,12 @@ int main(int argc, char** argv)
         if (!std::strcmp(argv[i], "--fonts") && i + 1 < argc) fonts = argv[++i];
         else args.push_back(argv[i]);
     }
-    if (args.size() != 3) {
-        std::fprintf(stderr, "usage: course_preview_{mono,color} FILE.dat PAGE|all OUT.png [--fonts DIR]\n");
+    if (args.size() < 3 || args.size() > 5) {
+        std::fprintf(stderr, "usage: course_preview_{mono,color} FILE.dat TOPIC [N [explain]] OUT.png [--fonts DIR]\n"
+                             "       course_preview_{mono,color} FILE.dat all OUT.png [--fonts DIR]\n");
         return 2;
     }
     // Paths are made absolute before the program changes its directory.
-    return run(absolute(args[0]), args[1], absolute(args[2]), fonts.empty() ? fonts : absolute(fonts));
+    const std::vector<std::string> which(args.begin() + 1, args.end() - 1);
+    return run(absolute(args[0]), which, absolute(args.back()), fonts.empty() ? fonts : absolute(fonts));
 }

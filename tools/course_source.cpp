@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <sstream>
 
 #include "tools/gb_convert.h"
@@ -31,6 +32,25 @@ std::vector<std::string> split_lines(const std::string& page)
         }
     }
     return lines;
+}
+
+// The renderer draws no control character: a Tab or any other in a line is
+// refused where it stands (the line is still read, so that no other fault follows from it).
+void check_control_characters(const std::string& line, int line_no, std::vector<SourceFault>& faults)
+{
+    int column = 0;
+    for (const char c : line) {
+        const auto b = static_cast<unsigned char>(c);
+        if ((b & 0xC0) != 0x80) ++column;  // a character starts here
+        if (b >= 0x20 && b != 0x7F) continue;
+        char code[8];
+        std::snprintf(code, sizeof code, "0x%02X", b);
+        faults.push_back({line_no, -1,
+                          b == '\t' ? std::string("a Tab: the screen has no tab stops; write spaces, or the full-width space 　")
+                                    : std::string("the control character ") + code + ": the screen cannot show it",
+                          column});
+        return;
+    }
 }
 
 }  // namespace
@@ -78,6 +98,7 @@ bool parse_course_source(const std::string& text, const CourseKind& kind, Course
         ++line_no;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.rfind("//", 0) == 0) continue;
+        check_control_characters(line, line_no, faults);
         if (line.rfind("==", 0) == 0) {
             std::istringstream words(line.substr(2));
             std::string word, arg;

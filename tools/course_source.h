@@ -18,6 +18,7 @@
 //
 // An exercise's answer-key page is made from its questions' letters.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "course/course_tables.h"
@@ -42,8 +43,15 @@ struct CourseSource {
 // A fault in a source: where and what.
 struct SourceFault {
     int line_no;
-    int page;        // page number within the file, -1 when none
+    int page;           // page number within the file, -1 when none
     std::string what;
+    int column;         // of the character at fault, from 1; 0 when none
+    std::string where;  // the page as the screen numbers it ("比喻 page 2", "比喻 question 3"), when known
+
+    SourceFault(int line, int page_in_file, std::string text, int at_column = 0)
+        : line_no(line), page(page_in_file), what(std::move(text)), column(at_column)
+    {
+    }
 };
 
 // The kind and group of a data file name such as "train23.dat"; false when it is none of the twelve.

@@ -25,9 +25,10 @@ std::string read_file(const std::string& path, bool& ok)
 int report(const std::string& source, const std::vector<SourceFault>& faults)
 {
     for (const SourceFault& f : faults) {
-        std::fprintf(stderr, "%s:%d: ", source.c_str(), f.line_no);
-        if (f.page >= 0) std::fprintf(stderr, "page %d: ", f.page);
-        std::fprintf(stderr, "%s\n", f.what.c_str());
+        std::fprintf(stderr, "%s:%d:", source.c_str(), f.line_no);
+        if (f.column > 0) std::fprintf(stderr, "%d:", f.column);
+        if (!f.where.empty()) std::fprintf(stderr, " %s:", f.where.c_str());
+        std::fprintf(stderr, " %s\n", f.what.c_str());
     }
     return 1;
 }
@@ -56,6 +57,8 @@ int compile(const std::string& source_path, const std::string& out_path, const s
         }
         font.assign(f.begin(), f.end());
     }
+    // A source with a fault leaves no data file behind, so that no program shows the text of before.
+    std::remove(out_path.c_str());
     CourseSource source;
     std::vector<SourceFault> faults;
     if (!parse_course_source(text, *kind, source, faults)) return report(source_path, faults);
@@ -63,8 +66,10 @@ int compile(const std::string& source_path, const std::string& out_path, const s
     check_course(source, pages, *kind, group, font, faults);
     if (!faults.empty()) return report(source_path, faults);
     const std::string bytes = course_file_bytes(pages);
-    std::ofstream out(out_path, std::ios::binary);
-    if (!(out << bytes)) {
+    const std::string part = out_path + ".part";
+    std::ofstream out(part, std::ios::binary);
+    if (!(out << bytes) || (out.close(), !out) || std::rename(part.c_str(), out_path.c_str()) != 0) {
+        std::remove(part.c_str());
         std::fprintf(stderr, "coursec: cannot write %s\n", out_path.c_str());
         return 1;
     }
