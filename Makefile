@@ -1,9 +1,9 @@
 # make        build the six programs and the data directory into build/
-# make run    install what is needed, build, start the tutorial in a window
+# make run    install what the desktop tutorial needs, build, start it in a window
 # make test   install what is needed, build, run every test, then again under
 #             AddressSanitizer and UndefinedBehaviorSanitizer
 # make web    the browser build: a static site in build/web/
-# make serve  make web, then serve it on 127.0.0.1 (port 8000, or PORT)
+# make serve  make web, then serve it on 127.0.0.1 (or HOST, e.g. HOST=0.0.0.0 for a classroom) port 8000 (or PORT)
 # make dist   for a classroom, in build/dist/: the one-file rhetoric.html, the
 #             offline site, rhetoric-site.zip, the Debian package
 # make fuzz   every fuzz target for FUZZ_SECONDS (default 600) with FUZZ_WORKERS processes
@@ -19,16 +19,19 @@ FUZZ_WORKERS ?= 1
 .PHONY: all deps run test sanitize-build test-sanitize test-web test-dist test-hardening web serve dist fuzz soak bench clean
 
 all:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
 	scripts/build $(BUILD) $(JOBS)
 
 deps:
-	scripts/install-deps
+	scripts/install-deps test
 
-run: deps all
-	scripts/run-desktop $(BUILD)
+run:
+	scripts/install-deps run
+	$(MAKE) all
+	scripts/start-tutorial $(BUILD)
 
-test: deps all
+test: deps
+	$(MAKE) all CMAKE_FLAGS=-DRHETORIC_TESTS=ON
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	$(MAKE) test-sanitize
 	$(MAKE) test-hardening
@@ -53,11 +56,13 @@ fuzz: deps
 soak: deps sanitize-build
 	scripts/soak --keys 1000000 --build $(SANITIZE_BUILD)
 
-web: all
+web:
+	scripts/install-deps web
+	$(MAKE) all
 	scripts/build-web $(BUILD)
 
 serve: web
-	scripts/serve-web $(BUILD)/web
+	scripts/serve-web $(BUILD)/web $(PORT)
 
 test-web: web
 	node tests/web/web_test.mjs $(BUILD)
@@ -69,7 +74,8 @@ test-dist: dist
 	node tests/web/dist_test.mjs $(BUILD)
 	tests/deb_test.sh $(BUILD)
 
-bench: all
+bench: deps
+	$(MAKE) all CMAKE_FLAGS=-DRHETORIC_TESTS=ON
 	$(BUILD)/bench/pc_bench
 	$(BUILD)/bench/glyph_bench_mono
 	$(BUILD)/bench/glyph_bench_color

@@ -9,13 +9,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <string>
 
+#include "hosts/desktop_full_screen.h"
+#include "hosts/desktop_keys.h"
 #include "hosts/local_time.h"
 #include "pc/host.h"
 #include "pc/keyboard.h"
 #include "pc/pit.h"
 #include "pc/speaker_synth.h"
-#include "pc/us_keyboard.h"
 #include "pc/video.h"
 
 namespace {
@@ -229,79 +232,25 @@ void present_changes(bool now)
     present();
 }
 
-// ---- keyboard ----
+// F12: the sound off or on, told for a moment in the window's title (the
+// emulated screen is the program's).
+constexpr uint32_t mute_notice_ms = 2000;
+uint32_t mute_notice_until_ms = 0;
 
-struct ScanMap {
-    SDL_Scancode sdl;
-    uint8_t pc;
-};
-
-// Physical key positions to PC scan codes (the character keys of the main block
-// and the keys without characters).
-constexpr ScanMap scan_map[] = {
-    {SDL_SCANCODE_ESCAPE, 1},  {SDL_SCANCODE_1, 2},  {SDL_SCANCODE_2, 3},  {SDL_SCANCODE_3, 4},
-    {SDL_SCANCODE_4, 5},  {SDL_SCANCODE_5, 6},  {SDL_SCANCODE_6, 7},  {SDL_SCANCODE_7, 8},
-    {SDL_SCANCODE_8, 9},  {SDL_SCANCODE_9, 10}, {SDL_SCANCODE_0, 11}, {SDL_SCANCODE_MINUS, 12},
-    {SDL_SCANCODE_EQUALS, 13}, {SDL_SCANCODE_BACKSPACE, 14}, {SDL_SCANCODE_TAB, 15},
-    {SDL_SCANCODE_Q, 16}, {SDL_SCANCODE_W, 17}, {SDL_SCANCODE_E, 18}, {SDL_SCANCODE_R, 19},
-    {SDL_SCANCODE_T, 20}, {SDL_SCANCODE_Y, 21}, {SDL_SCANCODE_U, 22}, {SDL_SCANCODE_I, 23},
-    {SDL_SCANCODE_O, 24}, {SDL_SCANCODE_P, 25}, {SDL_SCANCODE_LEFTBRACKET, 26}, {SDL_SCANCODE_RIGHTBRACKET, 27},
-    {SDL_SCANCODE_RETURN, 28}, {SDL_SCANCODE_KP_ENTER, 28},
-    {SDL_SCANCODE_A, 30}, {SDL_SCANCODE_S, 31}, {SDL_SCANCODE_D, 32}, {SDL_SCANCODE_F, 33},
-    {SDL_SCANCODE_G, 34}, {SDL_SCANCODE_H, 35}, {SDL_SCANCODE_J, 36}, {SDL_SCANCODE_K, 37},
-    {SDL_SCANCODE_L, 38}, {SDL_SCANCODE_SEMICOLON, 39}, {SDL_SCANCODE_APOSTROPHE, 40}, {SDL_SCANCODE_GRAVE, 41},
-    {SDL_SCANCODE_BACKSLASH, 43}, {SDL_SCANCODE_Z, 44}, {SDL_SCANCODE_X, 45}, {SDL_SCANCODE_C, 46},
-    {SDL_SCANCODE_V, 47}, {SDL_SCANCODE_B, 48}, {SDL_SCANCODE_N, 49}, {SDL_SCANCODE_M, 50},
-    {SDL_SCANCODE_COMMA, 51}, {SDL_SCANCODE_PERIOD, 52}, {SDL_SCANCODE_SLASH, 53}, {SDL_SCANCODE_SPACE, 57},
-    {SDL_SCANCODE_F1, 59}, {SDL_SCANCODE_F2, 60}, {SDL_SCANCODE_F3, 61}, {SDL_SCANCODE_F4, 62},
-    {SDL_SCANCODE_F5, 63}, {SDL_SCANCODE_F6, 64}, {SDL_SCANCODE_F7, 65}, {SDL_SCANCODE_F8, 66},
-    {SDL_SCANCODE_F9, 67}, {SDL_SCANCODE_F10, 68}, {SDL_SCANCODE_F11, 133}, {SDL_SCANCODE_F12, 134},
-    {SDL_SCANCODE_HOME, 71}, {SDL_SCANCODE_UP, 72}, {SDL_SCANCODE_PAGEUP, 73}, {SDL_SCANCODE_LEFT, 75},
-    {SDL_SCANCODE_RIGHT, 77}, {SDL_SCANCODE_END, 79}, {SDL_SCANCODE_DOWN, 80}, {SDL_SCANCODE_PAGEDOWN, 81},
-    {SDL_SCANCODE_INSERT, 82}, {SDL_SCANCODE_DELETE, 83},
-};
-
-// The keypad: its PC scan code and the digit it types with Num Lock on.
-struct KeypadMap {
-    SDL_Scancode sdl;
-    uint8_t pc;
-    char digit;
-};
-
-constexpr KeypadMap keypad_map[] = {
-    {SDL_SCANCODE_KP_7, 71, '7'}, {SDL_SCANCODE_KP_8, 72, '8'}, {SDL_SCANCODE_KP_9, 73, '9'},
-    {SDL_SCANCODE_KP_4, 75, '4'}, {SDL_SCANCODE_KP_5, 76, '5'}, {SDL_SCANCODE_KP_6, 77, '6'},
-    {SDL_SCANCODE_KP_1, 79, '1'}, {SDL_SCANCODE_KP_2, 80, '2'}, {SDL_SCANCODE_KP_3, 81, '3'},
-    {SDL_SCANCODE_KP_0, 82, '0'}, {SDL_SCANCODE_KP_PERIOD, 83, '.'},
-};
-
-void press_key(const SDL_KeyboardEvent& ev)
+void toggle_mute()
 {
-    const Uint16 mods = ev.keysym.mod;
-    for (const KeypadMap& k : keypad_map) {
-        if (k.sdl != ev.keysym.scancode) continue;
-        keyboard_press(k.pc, (mods & KMOD_NUM) ? static_cast<uint8_t>(k.digit) : 0);
-        return;
-    }
-    for (const ScanMap& k : scan_map) {
-        if (k.sdl != ev.keysym.scancode) continue;
-        const bool shift = (mods & KMOD_SHIFT) != 0;
-        uint8_t ch = pc_key_char(k.pc, shift);
-        if (ch >= 'a' && ch <= 'z' && (mods & KMOD_CAPS)) ch = pc_key_char(k.pc, !shift);
-        else if (ch >= 'A' && ch <= 'Z' && (mods & KMOD_CAPS)) ch = pc_key_char(k.pc, !shift);
-        if ((mods & KMOD_CTRL) && ((ch | 0x20) >= 'a' && (ch | 0x20) <= 'z')) ch = static_cast<uint8_t>((ch | 0x20) - 'a' + 1);
-        if (mods & KMOD_ALT) ch = 0;
-        if (k.pc == scan_tab && shift) ch = 0;
-        keyboard_press(k.pc, ch);
-        return;
-    }
+    muted = !muted;
+    if (!window) return;
+    const std::string title = std::string(window_title) + (muted ? " · 静音 (F12)" : " · 声音开启 (F12)");
+    SDL_SetWindowTitle(window, title.c_str());
+    mute_notice_until_ms = SDL_GetTicks() + mute_notice_ms;
 }
 
-void toggle_full_screen()
+void end_mute_notice()
 {
-    if (!window) return;
-    const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (!mute_notice_until_ms || static_cast<int32_t>(SDL_GetTicks() - mute_notice_until_ms) < 0) return;
+    mute_notice_until_ms = 0;
+    if (window) SDL_SetWindowTitle(window, window_title);
 }
 
 void handle_event(const SDL_Event& ev)
@@ -315,14 +264,14 @@ void handle_event(const SDL_Event& ev)
         break;
     case SDL_KEYDOWN:
         if (ev.key.keysym.scancode == SDL_SCANCODE_RETURN && (ev.key.keysym.mod & KMOD_ALT)) {
-            if (!ev.key.repeat) toggle_full_screen();
+            if (!ev.key.repeat && window) desktop_toggle_full_screen(window);
             break;
         }
         if (ev.key.keysym.scancode == mute_key) {
-            if (!ev.key.repeat) muted = !muted;
+            if (!ev.key.repeat) toggle_mute();
             break;
         }
-        press_key(ev.key);
+        desktop_press_key(ev.key);
         break;
     default: break;
     }
@@ -332,6 +281,7 @@ void pump_events()
 {
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) handle_event(ev);
+    end_mute_notice();
 }
 
 
@@ -343,17 +293,58 @@ bool real_display()
            std::strcmp(driver, "evdev") != 0;
 }
 
+// On Linux a window needs an X or a Wayland display; without one SDL's own
+// answer is an error about devices that says nothing to a user.
+bool display_named()
+{
+#if defined(__linux__)
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (wayland && *wayland);
+#else
+    return true;
+#endif
+}
+
+// Started away from its data files, the program shows screens without text:
+// say so, and where to start it, before it starts.
+void check_data_files(const HostSetup& setup)
+{
+    if (!setup.data_files) return;
+    std::string missing;
+    int count = 0;
+    for (const char* const* file = setup.data_files; *file; ++file) {
+        if (std::filesystem::exists(*file)) continue;
+        if (++count <= 3) missing += std::string(count > 1 ? ", " : "") + *file;
+    }
+    if (count == 0) return;
+    if (count > 3) missing += " and " + std::to_string(count - 3) + " more";
+    std::fprintf(stderr,
+                 "%s: its data files are not in %s (no %s): start it in the folder of its data "
+                 "(cd build/data && ../%s), or with scripts/start-tutorial\n",
+                 setup.program, std::filesystem::current_path().c_str(), missing.c_str(), setup.program);
+}
+
 }  // namespace
 
 AdapterKind host_start(int, char**, const HostSetup& setup)
 {
     machine = setup;
     window_title = setup.title;
+    check_data_files(setup);
     if (setup.adapter_from_host) {
         // A VGA when this machine can show graphics at all; no window is opened.
-        const bool graphics = SDL_Init(SDL_INIT_VIDEO) == 0 && SDL_GetNumVideoDisplays() > 0 && real_display();
+        const bool graphics =
+            display_named() && SDL_Init(SDL_INIT_VIDEO) == 0 && SDL_GetNumVideoDisplays() > 0 && real_display();
         SDL_Quit();
         return graphics ? AdapterKind::vga : AdapterKind::mda;
+    }
+    if (!display_named()) {
+        std::fprintf(stderr,
+                     "%s: there is no display here (neither DISPLAY nor WAYLAND_DISPLAY is set): the tutorial opens "
+                     "a window, so start it on a desktop; or serve the browser site (make serve)\n",
+                     setup.program);
+        std::exit(1);
     }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 || !real_display()) {
         std::fprintf(stderr, "%s: cannot show graphics here: no display (%s)\n", setup.program,

@@ -20,6 +20,7 @@ struct HostSetup {
     bool adapter_from_host;       // true: the host chooses the adapter (the probe)
     AdapterKind adapter;          // the card otherwise
     bool shows_window;            // false: never open a window (the probe)
+    const char* const* data_files = nullptr;  // the files it reads from the current directory, nullptr-ended
 };
 
 enum class HostWait : uint8_t {

@@ -1,6 +1,7 @@
 // Program entry of both tutorial programs; the command line belongs to the host.
 #include "display/display_profile.h"
 #include "pc/machine.h"
+#include "shell/data_files.h"
 #include "shell/tutorial.h"
 
 int main(int argc, char** argv)
@@ -11,6 +12,7 @@ int main(int argc, char** argv)
         false,
         display_profile.adapter,
         true,
+        tutorial_data_files(),
     };
     pc_run(argc, argv, setup, run_tutorial);
 }

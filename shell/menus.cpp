@@ -2,6 +2,7 @@
 
 #include "display/display_profile.h"
 #include "display/primitives.h"
+#include "shell/data_files.h"
 #include "shell/keys.h"
 #include "shell/menu_screen.h"
 #include "shell/screen_items.h"
@@ -89,7 +90,7 @@ void show_farewell()
     draw_text(246, 180, 48, 2, attr, gb<"再  见">(), 0, 0);
     draw_logo_stand(30);
     uint16_t length = 0;
-    if (load_melody_file("sound2.dat", &length) == 0)
+    if (load_melody_file(farewell_melody_file, &length) == 0)
         play_melody(reinterpret_cast<const char*>(melody_buffer + melody_starts[0]), length);
     read_key();  // the key that stopped the melody, or a new one
 }

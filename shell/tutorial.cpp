@@ -6,6 +6,7 @@
 #include "course/lesson_pager.h"
 #include "display/display_profile.h"
 #include "display/primitives.h"
+#include "shell/data_files.h"
 #include "shell/keys.h"
 #include "shell/menus.h"
 #include "shell/screen_items.h"
@@ -98,11 +99,11 @@ void draw_title_frame(int page)
 int run_tutorial()
 {
     load_ascii_font();
-    load_hz24_font("hz24.dat");
-    load_hz16_font("hz16.dat");
+    load_hz24_font(hz24_font_file);
+    load_hz16_font(hz16_font_file);
     gfx_set_mode(display_profile.graphics_mode);
     init_screen_items();
-    const bool melody_loaded = load_melody_file("sound1.dat", &melody_length) == 0;
+    const bool melody_loaded = load_melody_file(title_melody_file, &melody_length) == 0;
     show_title_page_1(melody_loaded);
     show_title_page_2();
     run_main_loop();

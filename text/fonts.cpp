@@ -79,7 +79,7 @@ int16_t load_chinese_font(const char* path, uint32_t record_bytes, ChineseFont& 
 
 int16_t load_ascii_font()
 {
-    const int handle = dos_open("engbase.dat");
+    const int handle = dos_open(ascii_font_file);
     if (handle < 0) {
         console_print("Can't open engbase.dat\n");
         return -1;

@@ -9,6 +9,7 @@
 constexpr int hz24_record_bytes = 74;
 constexpr int hz16_record_bytes = 34;
 constexpr int ascii_font_bytes = 2048;
+constexpr const char* ascii_font_file = "engbase.dat";
 constexpr uint32_t font_read_chunk_bytes = 61440;
 
 // A zero-filled block addressed by 32-bit offsets; it may exceed 64 KiB.

@@ -1,0 +1,12 @@
+#pragma once
+// The data files the tutorial reads from the current directory, by name.
+
+constexpr const char* hz24_font_file = "hz24.dat";
+constexpr const char* hz16_font_file = "hz16.dat";
+constexpr const char* title_melody_file = "sound1.dat";
+constexpr const char* farewell_melody_file = "sound2.dat";
+
+// Every file the tutorial reads (the fonts, the melodies, the twelve course
+// files), ending with nullptr: the host can tell before the start whether the
+// program was started where its data is.
+const char* const* tutorial_data_files();
