@@ -66,6 +66,7 @@ serve: web
 
 test-web: web
 	node tests/web/web_test.mjs $(BUILD)
+	node tests/web/page_test.mjs $(BUILD)
 
 dist: web
 	scripts/build-dist $(BUILD)

@@ -10,6 +10,7 @@
 #include "pc/host.h"
 #include "pc/keyboard.h"
 #include "pc/pit.h"
+#include "pc/us_keyboard.h"
 #include "pc/video.h"
 
 namespace {
@@ -40,6 +41,15 @@ EM_JS(void, page_waiting_for_key, (int waiting), {
 EM_JS(void, page_stopped, (int status), {
     if (Module.rhetoricStopped) Module.rhetoricStopped(status);
 });
+// The page puts the files the program reads into its file system (fetched
+// from the site, or from the one-file page itself); 0 when it cannot start.
+EM_ASYNC_JS(int, page_open_data, (const char* const* names), {
+    const list = [];
+    for (let i = names >> 2; HEAPU32[i]; i++) list.push(UTF8ToString(HEAPU32[i]));
+    return Module.rhetoricOpenData ? await Module.rhetoricOpenData(list) : 1;
+});
+
+char key_name[16];  // the page writes a key's name here for web_key_named()
 
 void present(bool now)
 {
@@ -63,14 +73,28 @@ void present(bool now)
 
 }  // namespace
 
-extern "C" EMSCRIPTEN_KEEPALIVE int web_key_press(int scan_code, int char_code)
+// Where the page writes the name of a key ("Esc", "PgUp", "a", "A", "Space" …), NUL-ended.
+extern "C" EMSCRIPTEN_KEEPALIVE char* web_key_name()
 {
+    return key_name;
+}
+
+// Presses the key named in web_key_name() as the US PC keyboard has it; 0 for no such key.
+extern "C" EMSCRIPTEN_KEEPALIVE int web_key_named()
+{
+    key_name[sizeof key_name - 1] = 0;
+    PcKey key;
+    if (!pc_key_for_name(key_name, key)) return 0;
     page_waiting_for_key(0);
-    return keyboard_press(static_cast<uint8_t>(scan_code), static_cast<uint8_t>(char_code)) ? 1 : 0;
+    return keyboard_press(key.scan, key.ch) ? 1 : 0;
 }
 
 AdapterKind host_start(int, char**, const HostSetup& setup)
 {
+    if (setup.data_files && !page_open_data(setup.data_files)) {
+        page_stopped(1);
+        emscripten_force_exit(1);
+    }
     return setup.adapter_from_host ? AdapterKind::vga : setup.adapter;
 }
 

@@ -58,10 +58,11 @@ window.rhetoricEmbedded = (() => {
     return files;
   }
 
+  let all = {};
+
   // The data files and the program of the profile, its script already run.
   async function open(profile) {
-    const archive = await inflate(base64Bytes(document.getElementById("rhetoric-bundle").textContent));
-    const all = entries(archive);
+    all = entries(await inflate(base64Bytes(document.getElementById("rhetoric-bundle").textContent)));
     const script = document.createElement("script");
     script.textContent = new TextDecoder().decode(all["rhetoric_" + profile + ".js"]);
     document.head.appendChild(script);
@@ -71,5 +72,8 @@ window.rhetoricEmbedded = (() => {
     return { files, wasmBinary: all["rhetoric_" + profile + ".wasm"] };
   }
 
-  return { open };
+  // The licence and the fonts' notices, once open() has unpacked them.
+  function notices() { return all["notices.txt"] ? new TextDecoder().decode(all["notices.txt"]) : ""; }
+
+  return { open, notices };
 })();

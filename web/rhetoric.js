@@ -1,40 +1,29 @@
-// The page of the tutorial: loads the program of the chosen display profile
-// and its data files, draws its screen on the canvas, hands it the keys it
-// uses (and no others), and sounds its speaker through Web Audio.
+// The page of the tutorial: loads the program of the chosen display profile,
+// hands it the data files it asks for, shows its screen (screen.js), passes
+// it the keys of the PC keyboard, and sounds its speaker through Web Audio.
 "use strict";
-
-const DATA_FILES = [
-  "engbase.dat", "hz16.dat", "hz24.dat", "sound1.dat", "sound2.dat",
-  "learn1.dat", "learn2.dat", "learn3.dat", "learn4.dat",
-  "train21.dat", "train22.dat", "train23.dat", "train24.dat",
-  "train11.dat", "train12.dat", "train13.dat", "train14.dat",
-];
-
-// KeyboardEvent.code to the PC's scan code and the character codes without and with Shift.
-// Only the keys the tutorial uses are taken from the browser; all others keep their usual meaning.
-const KEYS = {
-  Escape: [1, 27, 27], Enter: [28, 13, 13], NumpadEnter: [28, 13, 13], F1: [59, 0, 0],
-  ArrowUp: [72, 0, 0], ArrowDown: [80, 0, 0], ArrowLeft: [75, 0, 0], ArrowRight: [77, 0, 0],
-  PageUp: [73, 0, 0], PageDown: [81, 0, 0],
-};
-const LETTER_SCANS = "qwertyuiop|asdfghjkl|zxcvbnm";  // rows starting at scan codes 16, 30, 44
-for (const [row, base] of LETTER_SCANS.split("|").map((r, i) => [r, [16, 30, 44][i]])) {
-  [...row].forEach((ch, i) => {
-    KEYS["Key" + ch.toUpperCase()] = [base + i, ch.charCodeAt(0), ch.toUpperCase().charCodeAt(0)];
-  });
-}
 
 const params = new URLSearchParams(location.search);
 const profile = params.get("profile") === "mono" ? "mono" : "color";
-const canvas = document.getElementById("canvas");
-const context = canvas.getContext("2d");
 const message = document.getElementById("message");
+const view = pageScreen.view;
 let program = null;
 
-function say(text) { message.textContent = text; }
+function say(text) { captions.set(message, text); }
+
+// ---- settings kept across visits and the profile switch ----
+const settings = (() => {
+  const read = (name, fallback) => { try { return localStorage.getItem("rhetoric." + name) ?? fallback; } catch { return fallback; } };
+  const write = (name, value) => { try { localStorage.setItem("rhetoric." + name, String(value)); } catch { /* private mode */ } };
+  return { read, write };
+})();
 
 // ---- sound ----
-let audio = null, oscillator = null, gain = null, muted = false, speakerHz = 0;
+let audio = null, oscillator = null, gain = null, speakerHz = 0;
+let muted = settings.read("muted", "0") === "1";
+let volume = Math.min(100, Math.max(0, Number(settings.read("volume", "50")) || 0));
+
+function level() { return muted ? 0 : 0.16 * volume / 100; }
 
 function startAudio() {
   if (audio) { audio.resume(); return; }
@@ -56,81 +45,109 @@ function setSpeaker(hz) {
   const t = audio.currentTime;
   if (hz > 0) oscillator.frequency.setValueAtTime(hz, t);
   gain.gain.cancelScheduledValues(t);
-  gain.gain.setTargetAtTime(hz > 0 && !muted ? 0.08 : 0, t, 0.002);  // a 2 ms ramp: no clicks
+  gain.gain.setTargetAtTime(hz > 0 ? level() : 0, t, 0.002);  // a 2 ms ramp: no clicks
 }
 
 function bell() {
-  if (!audio || muted) return;
-  const beep = audio.createOscillator(), level = audio.createGain();
+  if (!audio || level() === 0) return;
+  const beep = audio.createOscillator(), beepLevel = audio.createGain();
   beep.type = "square";
   beep.frequency.value = 896;
-  level.gain.value = 0.06;
-  beep.connect(level).connect(audio.destination);
+  beepLevel.gain.value = level() * 0.75;
+  beep.connect(beepLevel).connect(audio.destination);
   beep.start();
   beep.stop(audio.currentTime + 0.15);
 }
 
 // ---- keys ----
-function press(code, shift) {
-  const key = KEYS[code];
-  if (!key || !program) return false;
+// The browser's names of the keys that have no character, as the PC keyboard names them.
+const KEY_NAMES = {
+  Escape: "Esc", Enter: "Enter", Tab: "Tab", Backspace: "Backspace", " ": "Space",
+  ArrowUp: "Up", ArrowDown: "Down", ArrowLeft: "Left", ArrowRight: "Right",
+  PageUp: "PgUp", PageDown: "PgDn", Home: "Home", End: "End",
+  F1: "F1", F2: "F2", F3: "F3", F4: "F4", F6: "F6", F7: "F7", F8: "F8", F9: "F9", F10: "F10",
+};  // F5 (reload), F11 (full screen) and F12 stay the browser's
+
+function press(name) {
+  if (!program) return false;
   startAudio();
-  program._web_key_press(key[0], shift ? key[2] : key[1]);
+  const at = program._web_key_name();
+  const bytes = [...name].map((c) => c.charCodeAt(0)).slice(0, 15);
+  program.HEAPU8.set([...bytes, 0], at);
+  program._web_key_named();  // a key that finds the buffer full is lost, as on the PC
   return true;
 }
 
-window.addEventListener("keydown", (event) => {
-  if (event.altKey || event.ctrlKey || event.metaKey) return;
-  if (KEYS[event.code] && press(event.code, event.shiftKey)) event.preventDefault();
-});
-canvas.addEventListener("pointerdown", () => { startAudio(); canvas.focus(); });
-for (const button of document.querySelectorAll("#keys button")) {
-  button.addEventListener("click", () => { press(button.dataset.key, false); canvas.focus(); });
+// The PC key of a keyboard event: a character as typed, or a named key.
+function keyName(event) {
+  if (KEY_NAMES[event.key]) return KEY_NAMES[event.key];
+  if (event.key.length === 1 && event.key >= " " && event.key <= "~") return event.key;
+  return null;
 }
-document.getElementById("mute").addEventListener("click", (event) => {
+
+// Keys go to the program while the page has them: not while a control of the page (the volume, a link) has the focus.
+function keysAreOurs() {
+  const at = document.activeElement;
+  return !at || at === document.body || at === view || at.closest("#keys");
+}
+
+window.addEventListener("keydown", (event) => {
+  if (event.altKey || event.ctrlKey || event.metaKey || !keysAreOurs()) return;
+  const name = keyName(event);
+  if (name && press(name)) event.preventDefault();
+});
+view.addEventListener("pointerdown", () => { startAudio(); view.focus(); });
+for (const button of document.querySelectorAll("#keys button")) {
+  button.addEventListener("click", () => { press(button.dataset.key); view.focus(); });
+}
+
+// ---- the page's controls ----
+const muteButton = document.getElementById("mute");
+const volumeSlider = document.getElementById("volume");
+function showSound() {
+  captions.set(muteButton, muted ? "开启声音" : "静音");
+  muteButton.setAttribute("aria-pressed", String(muted));
+  volumeSlider.value = String(volume);
+}
+muteButton.addEventListener("click", () => {
   muted = !muted;
-  event.target.textContent = muted ? "开启声音" : "静音";
+  settings.write("muted", muted ? 1 : 0);
+  showSound();
+  startAudio();
+  setSpeaker(speakerHz);
+  view.focus();
+});
+volumeSlider.addEventListener("input", () => {
+  volume = Number(volumeSlider.value);
+  settings.write("volume", volume);
   startAudio();
   setSpeaker(speakerHz);
 });
+showSound();
+
 document.getElementById("full").addEventListener("click", () => {
-  const screen = document.getElementById("screen");
+  const stage = document.getElementById("stage");
   if (document.fullscreenElement) document.exitFullscreen();
-  else if (screen.requestFullscreen) screen.requestFullscreen();
+  else if (stage.requestFullscreen) stage.requestFullscreen();
+  view.focus();
 });
 const switchLink = document.getElementById("switch");
 switchLink.href = profile === "mono" ? "?profile=color" : "?profile=mono";
-switchLink.textContent = profile === "mono" ? "彩色显示" : "单色显示";
+captions.set(switchLink, profile === "mono" ? "彩色显示" : "单色显示");
+
+// The licence and the fonts' notices, read when they are opened.
+document.getElementById("notices").addEventListener("toggle", async (event) => {
+  const text = document.getElementById("notices-text");
+  if (!event.target.open || text.textContent) return;
+  try {
+    text.textContent = window.rhetoricEmbedded ? window.rhetoricEmbedded.notices()
+                                               : await (await fetch("notices.txt")).text();
+  } catch (error) {
+    text.textContent = "notices.txt: " + error.message;
+  }
+});
 
 // ---- the program ----
-function present(pointer, width, height) {
-  if (width === 0) {
-    context.fillStyle = "#000";
-    context.fillRect(0, 0, canvas.width, canvas.height);
-    return;
-  }
-  if (canvas.width !== width || canvas.height !== height) {
-    canvas.width = width;
-    canvas.height = height;
-  }
-  const pixels = new Uint8ClampedArray(program.HEAPU8.buffer, pointer, width * height * 4);
-  context.putImageData(new ImageData(new Uint8ClampedArray(pixels), width, height), 0, 0);
-}
-
-async function fetchData() {
-  const missing = [], files = {};
-  await Promise.all(DATA_FILES.map(async (name) => {
-    try {
-      const response = await fetch("data/" + name);
-      if (!response.ok) throw new Error(response.status);
-      files[name] = new Uint8Array(await response.arrayBuffer());
-    } catch (error) {
-      missing.push(name);
-    }
-  }));
-  return { files, missing: missing.sort() };
-}
-
 // The message when index.html is opened straight from disk: browsers do not let
 // such a page read the files beside it.
 const FROM_DISK = "这个页面是直接从磁盘打开的，浏览器不允许它读取旁边的数据文件，所以无法开始。" +
@@ -146,18 +163,36 @@ function loadScript(src) {
   });
 }
 
-// The program and its data from the site beside the page.
-async function openFromSite() {
-  const { files, missing } = await fetchData();
-  if (location.protocol === "file:" && missing.length === DATA_FILES.length) throw new Error(FROM_DISK);
-  await loadScript("rhetoric_" + profile + ".js");
-  return { files, missing, options: {} };
+// The files the program asks for, from the site beside the page.
+async function fetchData(names) {
+  const missing = [], files = {};
+  await Promise.all(names.map(async (name) => {
+    try {
+      const response = await fetch("data/" + name);
+      if (!response.ok) throw new Error(response.status);
+      files[name] = new Uint8Array(await response.arrayBuffer());
+    } catch (error) {
+      missing.push(name);
+    }
+  }));
+  return { files, missing: missing.sort() };
 }
 
-// The program and its data carried inside the page itself (rhetoric.html).
-async function openEmbedded() {
-  const { files, wasmBinary } = await window.rhetoricEmbedded.open(profile);
-  return { files, missing: [], options: { wasmBinary } };
+// Whether the page can read the files beside it (not so, from disk, in most browsers).
+async function canFetch(name) {
+  try {
+    return (await fetch(name)).ok;
+  } catch {
+    return false;
+  }
+}
+
+// The program's data for its host: written into its file system.
+async function openData(names, embedded) {
+  const { files, missing } = embedded ? embedded : await fetchData(names);
+  for (const [name, bytes] of Object.entries(files)) program.FS.writeFile("/" + name, bytes);
+  say(missing.length ? "无法载入数据文件：" + missing.join("、") + "。有关内容将无法显示。" : "");
+  return 1;
 }
 
 async function start() {
@@ -165,28 +200,40 @@ async function start() {
     say("这个浏览器不支持 WebAssembly，无法运行本软件。请换用新版的浏览器。");
     return;
   }
-  let opened;
+  if (!window.rhetoricEmbedded && location.protocol === "file:" && !(await canFetch("manifest.json"))) {
+    say(FROM_DISK);
+    return;
+  }
+  let embedded = null, options = {};
   try {
-    opened = await (window.rhetoricEmbedded ? openEmbedded() : openFromSite());
+    if (window.rhetoricEmbedded) {
+      const opened = await window.rhetoricEmbedded.open(profile);
+      embedded = { files: opened.files, missing: [] };
+      options = { wasmBinary: opened.wasmBinary };
+    } else {
+      await loadScript("rhetoric_" + profile + ".js");
+    }
   } catch (error) {
     say(error.message);
     return;
   }
-  const { files, missing, options } = opened;
-  const create = window["create_rhetoric_" + profile];
-  program = await create({
-    ...options,
-    rhetoricPresent: present,
-    rhetoricSpeaker: setSpeaker,
-    rhetoricBell: bell,
-    rhetoricStopped: () => { setSpeaker(0); say("谢谢使用，再见。刷新页面可以重新开始。"); },
-    print: (text) => console.log(text),
-    printErr: (text) => console.warn(text),
-  });
+  try {
+    program = await window["create_rhetoric_" + profile]({
+      ...options,
+      rhetoricPresent: (pointer, width, height) => pageScreen.present(program.HEAPU8, pointer, width, height),
+      rhetoricSpeaker: setSpeaker,
+      rhetoricBell: bell,
+      rhetoricOpenData: (names) => openData(names, embedded),
+      rhetoricStopped: (status) => { setSpeaker(0); if (status === 0) say("谢谢使用，再见。刷新页面可以重新开始。"); },
+      print: (text) => console.log(text),
+      printErr: (text) => console.warn(text),
+    });
+  } catch (error) {
+    say("无法启动程序 rhetoric_" + profile + "：" + (error && error.message || error));
+    return;
+  }
   window.rhetoricProgram = program;  // for the page's tests: its rhetoricWaitingForKey says it is idle
-  for (const [name, bytes] of Object.entries(files)) program.FS.writeFile("/" + name, bytes);
-  say(missing.length ? "无法载入数据文件：" + missing.join("、") + "。有关内容将无法显示。" : "");
-  canvas.focus();
+  view.focus();
   program.callMain([]);
 }
 

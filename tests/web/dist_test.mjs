@@ -140,7 +140,7 @@ async function offlineSite(browser) {
 
       // A new edition of the site: a changed page, and the worker that its build makes.
       const index = path.join(copy, "index.html");
-      fs.writeFileSync(index, fs.readFileSync(index, "utf8").replace("<h1>修辞", "<h1>修辞 新版"));
+      fs.writeFileSync(index, fs.readFileSync(index, "utf8").replace(">修辞 · 初中语文教学软件</h1>", ">修辞 新版</h1>"));
       execFileSync("node", [path.join(top, "web/tools/make-service-worker.mjs"), copy], { stdio: "ignore" });
       server = await serve(copy, port);
       await page.goto(server.base);

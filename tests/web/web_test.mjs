@@ -56,7 +56,7 @@ async function main() {
     });
 
     await test("an exercise answered right shows its letter and ( 正确 ), with the on-screen keys", async () => {
-      for (const key of ["ArrowRight", "Enter", "Enter"]) await page.click(`#keys button[data-key="${key}"]`);
+      for (const key of ["Right", "Enter", "Enter"]) await page.click(`#keys button[data-key="${key}"]`);
       await idle(page);
       const answer = fs.readFileSync(path.join(build, "data", "train21.dat"));
       // The answer key of 比喻 is page 23 of train21.dat: after the 23rd '*'.
@@ -65,9 +65,9 @@ async function main() {
       const letter = String.fromCharCode(answer[at] ^ (at & 255));
       await page.keyboard.press("Key" + letter.toUpperCase());
       await idle(page);  // after the blinking message and the jingle
-      await page.click('#keys button[data-key="PageDown"]');
+      await page.click('#keys button[data-key="PgDn"]');
       await idle(page);
-      await page.click('#keys button[data-key="PageUp"]');
+      await page.click('#keys button[data-key="PgUp"]');
       await idle(page);
       const shot = headlessShot(`wait:3000 Enter Right Enter Enter ${letter} PgDn PgUp`, "solved.png");
       const points = [];

@@ -47,6 +47,7 @@ function entry(name, bytes) {
 const names = [];
 for (const profile of ["color", "mono"]) names.push(`rhetoric_${profile}.js`, `rhetoric_${profile}.wasm`);
 for (const name of fs.readdirSync(path.join(site, "data")).sort()) names.push("data/" + name);
+names.push("notices.txt");
 const archive = Buffer.concat(names.map((name) => entry(name, read(path.join(site, name)))));
 const bundle = zlib.deflateSync(archive, { level: 9, memLevel: 9 }).toString("base64").replace(/.{1,76}/g, "$&\n");
 
@@ -64,10 +65,12 @@ const inline = (file) => {
 replace('<link rel="stylesheet" href="rhetoric.css">', "<style>\n" + read(path.join(site, "rhetoric.css")) + "</style>");
 replace('<link rel="manifest" href="manifest.json">\n', "");
 replace('href="icons/rhetoric-48.png"', `href="data:image/png;base64,${read(iconFile).toString("base64")}"`);
-replace('<script src="rhetoric.js"></script>',
-        '<script type="application/octet-stream" id="rhetoric-bundle">\n' + bundle + "</script>\n" +
-        "<script>\n" + inline(path.join(web, "embedded.js")) + "</script>\n" +
-        "<script>\n" + inline(path.join(site, "rhetoric.js")) + "</script>");
+// Every script of the page inline, after the bundle and its unpacker.
+const scripts = [...page.matchAll(/<script src="([^"]+)"><\/script>\n?/g)];
+if (!scripts.length) throw new Error("make-single-file: index.html has no scripts");
+page = page.replace(scripts[0][0], () => '<script type="application/octet-stream" id="rhetoric-bundle">\n' + bundle +
+                    "</script>\n<script>\n" + inline(path.join(web, "embedded.js")) + "</script>\n" + scripts[0][0]);
+for (const [tag, src] of scripts) page = page.replace(tag, () => "<script>\n" + inline(path.join(site, src)) + "</script>\n");
 fs.writeFileSync(out, page);
 const gz = zlib.gzipSync(page, { level: 9 }).length;
 console.log(`make-single-file: ${out}: ${Buffer.byteLength(page)} bytes, ${gz} gzip-compressed`);
