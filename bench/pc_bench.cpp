@@ -19,7 +19,7 @@ void present_frame(benchmark::State& state, AdapterKind adapter, int mode)
     for (auto _ : state) {
         video_render(frame);
         const int count = frame.width * frame.height;
-        for (int i = 0; i < count; ++i) argb[i] = 0xFF000000u | frame_pixel_rgb(frame, i, 0x33FF66);
+        for (int i = 0; i < count; ++i) argb[i] = 0xFF000000u | frame_pixel_rgb(frame, i, phosphor_rgb);
         benchmark::DoNotOptimize(argb);
     }
 }

@@ -66,7 +66,7 @@ int32_t read_course_file(const CourseKind& kind, int g, int handle)
         return -1;
     }
     int32_t bytes = length;
-    for (int32_t i = 0; i < bytes; ++i) incoming[i] ^= static_cast<uint8_t>(i & 0xFF);
+    mask_course_bytes(incoming, bytes);
     if (bytes == 0 || incoming[bytes - 1] != '*') {
         // A last page without its closing '*' gets one in the buffer's spare room.
         if (bytes == course_buffer_bytes) {
@@ -131,4 +131,14 @@ int16_t load_unit_exercises(uint8_t* buffer)
 int16_t load_review_exercises(uint8_t* buffer)
 {
     return load_course(review_exercise_kind, buffer);
+}
+
+int16_t load_course(int entry, uint8_t* buffer)
+{
+    switch (entry) {
+    case 1: return load_lesson_file(buffer);
+    case 2: return load_unit_exercises(buffer);
+    case 3: return load_review_exercises(buffer);
+    default: return -3;
+    }
 }

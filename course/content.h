@@ -29,6 +29,16 @@ int16_t load_lesson_file(uint8_t* buffer);
 int16_t load_unit_exercises(uint8_t* buffer);
 int16_t load_review_exercises(uint8_t* buffer);
 
+// The files' masking: the byte at offset i XOR (i mod 256). The same call masks and unmasks.
+template <typename Byte>
+void mask_course_bytes(Byte* bytes, long count)
+{
+    for (long i = 0; i < count; ++i) bytes[i] = static_cast<Byte>(bytes[i] ^ static_cast<Byte>(i & 0xFF));
+}
+
+// The loader of a menu entry, 1 to 3, for menu_entry's topic_index; -3 for another entry.
+int16_t load_course(int entry, uint8_t* buffer);
+
 // The text of page number page in the buffer.
 inline const char* course_page(const uint8_t* buffer, int page)
 {

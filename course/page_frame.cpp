@@ -52,7 +52,7 @@ void draw_page_label(int number)
 
 void ring_bell()
 {
-    console_write("\a", 1);
+    console_write(&console_bell, 1);
 }
 
 bool take_paging_key(int& index, int count, ScreenAction& action)

@@ -33,9 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     loaded_kind = loaded_group = 0;
     menu_entry = kind.menu_entry;
     topic_index = static_cast<int16_t>(topic);
-    const int16_t loaded = kind.menu_entry == 1   ? load_lesson_file(course_buffer)
-                           : kind.menu_entry == 2 ? load_unit_exercises(course_buffer)
-                                                  : load_review_exercises(course_buffer);
+    const int16_t loaded = load_course(kind.menu_entry, course_buffer);
     if (loaded != 0) return 0;
     try {
         if (kind.exercise) run_exercise(course_buffer);

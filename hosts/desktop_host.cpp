@@ -15,6 +15,7 @@
 #include "hosts/desktop_full_screen.h"
 #include "hosts/desktop_keys.h"
 #include "hosts/local_time.h"
+#include "pc/console.h"
 #include "pc/host.h"
 #include "pc/keyboard.h"
 #include "pc/pit.h"
@@ -23,7 +24,6 @@
 
 namespace {
 
-constexpr uint32_t phosphor_rgb = 0x33FF66;      // the monochrome screen's lit colour
 constexpr int default_window_height = 720;       // 960 x 720, 4:3
 constexpr int present_interval_ms = 16;
 constexpr int audio_lead_ms = 30;                // sound is queued this far ahead
@@ -419,7 +419,7 @@ void host_speaker(uint32_t divisor)
 void host_console(const char* bytes, size_t count)
 {
     for (size_t i = 0; i < count; ++i) {
-        if (bytes[i] != '\a') continue;
+        if (bytes[i] != console_bell) continue;
         pump_audio();
         bell_synth.set_divisor(bell_divisor);
         bell_samples_left = synth_rate_hz * bell_ms / 1000;

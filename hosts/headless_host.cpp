@@ -17,6 +17,7 @@
 #include "hosts/png_file.h"
 #include "hosts/wav_file.h"
 #include "pc/bus.h"
+#include "pc/console.h"
 #include "pc/host.h"
 #include "pc/keyboard.h"
 #include "pc/pit.h"
@@ -336,7 +337,7 @@ void host_console(const char* bytes, size_t count)
 {
     for (size_t i = 0; i < count; ++i) {
         const char c = bytes[i];
-        if (c == '\a') {
+        if (c == console_bell) {
             trace_event("bell");
         } else if (c == '\n') {
             if (!out_line.empty() && out_line.back() == '\r') out_line.pop_back();

@@ -7,6 +7,7 @@
 
 
 #include "hosts/local_time.h"
+#include "pc/console.h"
 #include "pc/host.h"
 #include "pc/keyboard.h"
 #include "pc/pit.h"
@@ -64,7 +65,7 @@ void present(bool now)
     }
     const int count = frame.width * frame.height;
     for (int i = 0; i < count; ++i) {
-        const uint32_t c = frame_pixel_rgb(frame, i, 0x33FF66);
+        const uint32_t c = frame_pixel_rgb(frame, i, phosphor_rgb);
         rgba[i] = 0xFF000000u | ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);  // bytes R, G, B, A
     }
     page_present(rgba, frame.width, frame.height);
@@ -144,7 +145,7 @@ void host_speaker(uint32_t divisor)
 void host_console(const char* bytes, size_t count)
 {
     for (size_t i = 0; i < count; ++i)
-        if (bytes[i] == '\a') page_bell();
+        if (bytes[i] == console_bell) page_bell();
 }
 
 void host_stop(int status)

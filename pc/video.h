@@ -19,6 +19,9 @@ struct Frame {
 // EGA default palette, 0xRRGGBB.
 extern const uint32_t ega_palette_rgb[16];
 
+// The lit colour of the monochrome screen as the hosts show it: a green phosphor.
+constexpr uint32_t phosphor_rgb = 0x33FF66;
+
 // Puts the card in the machine, in text mode with its memory cleared.
 void video_install(AdapterKind adapter);
 AdapterKind video_adapter();

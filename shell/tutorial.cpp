@@ -58,17 +58,9 @@ void show_title_page_2()
 // loaded, the visit ends at once: the buffer does not hold the chosen file.
 void visit()
 {
-    switch (menu_entry) {
-    case 1:
-        if (load_lesson_file(course_buffer) == 0) run_lesson_pager(course_buffer);
-        break;
-    case 2:
-        if (load_unit_exercises(course_buffer) == 0) run_exercise(course_buffer);
-        break;
-    case 3:
-        if (load_review_exercises(course_buffer) == 0) run_exercise(course_buffer);
-        break;
-    default: break;
+    if (menu_entry >= 1 && menu_entry <= 3 && load_course(menu_entry, course_buffer) == 0) {
+        if (menu_entry == 1) run_lesson_pager(course_buffer);
+        else run_exercise(course_buffer);
     }
     init_screen_items();
 }

@@ -7,13 +7,14 @@
 #include <functional>
 #include <string>
 
+#include "course/content.h"
 #include "course/course_tables.h"
 
 // Byte i of the stored file is the content byte XOR (i mod 256).
 inline std::string mask_course(const std::string& plain)
 {
     std::string out = plain;
-    for (size_t i = 0; i < out.size(); ++i) out[i] = static_cast<char>(out[i] ^ static_cast<char>(i & 0xFF));
+    mask_course_bytes(out.data(), static_cast<long>(out.size()));
     return out;
 }
 

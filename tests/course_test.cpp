@@ -46,11 +46,7 @@ protected:
         menu_entry = entry;
         topic_index = topic;
         dos_read_log_clear();
-        switch (entry) {
-        case 1: return load_lesson_file(course_buffer);
-        case 2: return load_unit_exercises(course_buffer);
-        default: return load_review_exercises(course_buffer);
-        }
+        return load_course(entry, course_buffer);
     }
     bool read_a_file() const { return dos_read_log.count > 0; }
     std::string page(int p) const

@@ -17,7 +17,7 @@ std::string answer_key(const CourseKind& kind, int topic)
     std::ifstream in(std::string(DATA_DIR) + "/" + file.name, std::ios::binary);
     if (!in) return "";
     std::string plain((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    for (size_t i = 0; i < plain.size(); ++i) plain[i] = static_cast<char>(plain[i] ^ static_cast<char>(i & 0xFF));
+    mask_course_bytes(plain.data(), static_cast<long>(plain.size()));
     const TopicEntry& e = kind.topics[topic];
     int page = file.base;
     size_t at = 0;

@@ -100,7 +100,7 @@ TEST_P(RealExercises, EveryExerciseAnsweredWithItsKeyGivesTheFullScore)
         if (!file_present(file)) GTEST_SKIP() << file << " is not written yet";
         menu_entry = kind.menu_entry;
         topic_index = static_cast<int16_t>(t);
-        ASSERT_EQ(GetParam() == 2 ? load_unit_exercises(course_buffer) : load_review_exercises(course_buffer), 0)
+        ASSERT_EQ(load_course(GetParam(), course_buffer), 0)
             << file;
         const TopicEntry& e = topic_table[t];
         const char* key = course_page(course_buffer, e.first_page + 2 * e.count + 1);

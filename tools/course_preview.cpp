@@ -121,9 +121,7 @@ int run(const std::string& file, const std::vector<std::string>& which, const st
     int first_topic = 0;
     while (course_group(*kind, first_topic) != group) ++first_topic;
     topic_index = static_cast<int16_t>(first_topic);
-    const int16_t loaded = kind->menu_entry == 1   ? load_lesson_file(course_buffer)
-                           : kind->menu_entry == 2 ? load_unit_exercises(course_buffer)
-                                                   : load_review_exercises(course_buffer);
+    const int16_t loaded = load_course(kind->menu_entry, course_buffer);
     if (loaded != 0) {
         std::fprintf(stderr, "\ncourse_preview: %s cannot be shown\n", name.c_str());
         return 1;

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <sstream>
 
+#include "course/content.h"
+
 #include "tools/gb_convert.h"
 
 std::string join_lines(const std::vector<std::string>& lines, std::vector<size_t>* starts)
@@ -176,7 +178,7 @@ std::string course_file_bytes(const std::vector<std::string>& pages_gb)
 {
     std::string out;
     for (const std::string& p : pages_gb) out += p + "*";
-    for (size_t i = 0; i < out.size(); ++i) out[i] = static_cast<char>(out[i] ^ static_cast<char>(i & 0xFF));
+    mask_course_bytes(out.data(), static_cast<long>(out.size()));
     return out;
 }
 
@@ -184,7 +186,7 @@ bool decompile_course(const std::string& file_bytes, const CourseKind& kind, int
                       std::string& error)
 {
     std::string plain = file_bytes;
-    for (size_t i = 0; i < plain.size(); ++i) plain[i] = static_cast<char>(plain[i] ^ static_cast<char>(i & 0xFF));
+    mask_course_bytes(plain.data(), static_cast<long>(plain.size()));
     std::vector<std::string> pages;
     size_t start = 0;
     for (size_t i = 0; i < plain.size(); ++i) {
