@@ -22,11 +22,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const CourseKind& kind = *course_kind(1 + choice % 3);
     const int topic = (choice >> 2) % kind.topic_count;
     // The keys: the next 32 input bytes, each one of the keys the screens know (or another).
-    static const PcKey keys[] = {{81, 0}, {73, 0}, {28, 13}, {80, 0}, {72, 0}, {59, 0},  {30, 'a'},
-                                 {48, 'b'}, {46, 'C'}, {32, 'd'}, {36, 'j'}, {37, 'k'}, {57, ' '}, {1, 27}};
+    static const PcKey keys[] = {pc_key("PgDn"), pc_key("PgUp"), pc_key("Enter"), pc_key("Down"), pc_key("Up"),
+                                 pc_key("F1"),   pc_key("a"),    pc_key("b"),     pc_key("C"),    pc_key("d"),
+                                 pc_key("j"),    pc_key("k"),    pc_key("Space"), pc_key("Esc")};
     fake_host.keys.clear();
     for (int i = 0; i < 32 && in.size > 0; ++i) fake_host.keys.push_back(keys[in.byte() % (sizeof keys / sizeof keys[0])]);
-    fake_host.keys.push_back({1, 27});
+    fake_host.keys.push_back(pc_key("Esc"));
     fake_host.keys.push_back({57, ' '});
     fuzz_dir();
     fuzz_write(kind.files[course_group(kind, topic) - 1].name, in.rest());

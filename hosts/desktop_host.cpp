@@ -19,7 +19,7 @@
 #include "pc/host.h"
 #include "pc/keyboard.h"
 #include "pc/pit.h"
-#include "pc/speaker_synth.h"
+#include "hosts/speaker_synth.h"
 #include "pc/video.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "pc/us_keyboard.h"
+#include "hosts/us_keyboard.h"
 
 struct ScriptStep {
     enum Kind { press, shot, hold } kind = press;

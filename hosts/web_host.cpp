@@ -11,7 +11,7 @@
 #include "pc/host.h"
 #include "pc/keyboard.h"
 #include "pc/pit.h"
-#include "pc/us_keyboard.h"
+#include "hosts/us_keyboard.h"
 #include "pc/video.h"
 
 namespace {

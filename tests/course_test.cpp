@@ -212,10 +212,13 @@ protected:
     }
 };
 
-constexpr PcKey esc{1, 27}, any{57, ' '};
-constexpr PcKey letter(char c)
+const PcKey esc = pc_key("Esc"), any = pc_key("Space");
+// The key that types this letter on the US keyboard, with Shift for a capital.
+PcKey letter(char c)
 {
-    return {static_cast<uint8_t>(c >= 'a' ? 30 : 30), static_cast<uint8_t>(c)};
+    PcKey key{0, 0};
+    pc_key_for_char(c, key);
+    return key;
 }
 
 TEST_F(Runner, WrongWrongRightGivesTwoLowJinglesThenTheHighOne)
@@ -232,7 +235,7 @@ TEST_F(Runner, WrongWrongRightGivesTwoLowJinglesThenTheHighOne)
 
 TEST_F(Runner, LettersBeyondJAndDigitsDoNothing)
 {
-    run_keys({letter('k'), letter('Z'), {8, '7'}, letter('a'), esc, any});
+    run_keys({letter('k'), letter('Z'), pc_key("7"), letter('a'), esc, any});
     EXPECT_EQ(tones(), (std::vector<uint32_t>{1048, 989, 881}));
     EXPECT_EQ(current_feedback, feedback_texts[outcome_right_first_try]);
 }
@@ -264,7 +267,7 @@ protected:
     }
 };
 
-constexpr PcKey page_down{81, 0};
+const PcKey page_down = pc_key("PgDn");
 
 TEST_F(Score, EscBeforeAnyAnswerScoresElevenQuestionsNoneRight)
 {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "pc/adapter.h"
-#include "pc/us_keyboard.h"
+#include "hosts/us_keyboard.h"
 
 struct FakeHost {
     uint32_t time_ms = 8 * 3600 * 1000;

@@ -39,7 +39,7 @@ TEST(KeyScript, ATrailingWaitHoldsTheRun)
 TEST(KeyScript, RefusesBadTokensAndNamesThem)
 {
     for (const char* bad : {"Escape", "wait:", "wait:-5", "wait:1x", "shot:", "snap:100", "snap:x:f.png",
-                            "snap:100:", "F11", "ab", "wait:99999999999"}) {
+                            "snap:100:", "F13", "ab", "wait:99999999999"}) {
         KeyScript s;
         std::string error;
         EXPECT_FALSE(parse_key_script(std::string("Enter ") + bad, s, error)) << bad;

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "pc/keyboard.h"
-#include "pc/us_keyboard.h"
+#include "hosts/us_keyboard.h"
 #include "tests/fake_host.h"
 
 namespace {
@@ -32,7 +32,7 @@ TEST(Keyboard, TestLeavesTheKeyAndReadTakesIt)
 TEST(Keyboard, ReadWaitsThroughTheHostUntilAKeyComes)
 {
     fake_power_on(AdapterKind::vga);
-    fake_host.keys.push_back({1, 27});
+    fake_host.keys.push_back(pc_key("Esc"));
     EXPECT_EQ(bios_read_key(), 0x011B);
     EXPECT_THROW(bios_read_key(), FakeHostEnd);
 }
@@ -59,7 +59,8 @@ TEST(UsKeyboard, NamesAndCharactersGiveTheirBiosCodes)
         {"F1", 59, 0},    {"F10", 68, 0},    {"Up", 72, 0},     {"Down", 80, 0},      {"Left", 75, 0},
         {"Right", 77, 0}, {"PgUp", 73, 0},   {"PgDn", 81, 0},   {"Home", 71, 0},      {"End", 79, 0},
         {"a", 30, 'a'},   {"A", 30, 'A'},    {"j", 36, 'j'},    {"7", 8, '7'},        {";", 39, ';'},
-        {":", 39, ':'},   {"?", 53, '?'},    {"~", 41, '~'},    {"0", 11, '0'},
+        {":", 39, ':'},   {"?", 53, '?'},    {"~", 41, '~'},    {"0", 11, '0'},        {"F11", 133, 0},
+        {"F12", 134, 0},  {"Insert", 82, 0}, {"Delete", 83, 0},
     };
     for (const Case& c : cases) {
         PcKey key{};
@@ -68,7 +69,7 @@ TEST(UsKeyboard, NamesAndCharactersGiveTheirBiosCodes)
         EXPECT_EQ(key.ch, c.ch) << c.name;
     }
     PcKey key{};
-    for (const char* bad : {"", "F0", "F11", "F1x", "esc", "ab", "Ctrl"}) EXPECT_FALSE(pc_key_for_name(bad, key)) << bad;
+    for (const char* bad : {"", "F0", "F13", "F1x", "esc", "ab", "Ctrl"}) EXPECT_FALSE(pc_key_for_name(bad, key)) << bad;
 }
 
 TEST(UsKeyboard, ShiftGivesTheUpperCharacterOfTheSameKey)

@@ -16,7 +16,8 @@
 
 namespace {
 
-constexpr PcKey up{72, 0}, down{80, 0}, left{75, 0}, right{77, 0}, enter{28, 13}, esc{1, 27}, other{30, 'a'};
+const PcKey up = pc_key("Up"), down = pc_key("Down"), left = pc_key("Left"), right = pc_key("Right"),
+            enter = pc_key("Enter"), esc = pc_key("Esc"), other = pc_key("a");
 
 class Menus : public ::testing::Test {
 protected:

@@ -27,7 +27,8 @@
 
 namespace {
 
-constexpr PcKey esc{1, 27}, enter{28, 13}, f1{59, 0}, page_down{81, 0}, space{57, ' '};
+const PcKey esc = pc_key("Esc"), enter = pc_key("Enter"), f1 = pc_key("F1"), page_down = pc_key("PgDn"),
+            space = pc_key("Space");
 
 int layout_pixel(int x, int y)
 {

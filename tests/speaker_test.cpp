@@ -7,7 +7,7 @@
 #include "pc/bus.h"
 #include "pc/pit.h"
 #include "pc/speaker.h"
-#include "pc/speaker_synth.h"
+#include "hosts/speaker_synth.h"
 #include "tests/fake_host.h"
 
 namespace {

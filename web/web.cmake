@@ -18,7 +18,7 @@ set(WEB_LINK_OPTIONS
   "-sEXPORTED_RUNTIME_METHODS=['FS','callMain','HEAPU8']")
 
 foreach(profile mono color)
-  add_executable(rhetoric_${profile} shell/main.cpp hosts/web_host.cpp display/${profile}_profile.cpp)
+  add_executable(rhetoric_${profile} shell/main.cpp hosts/web_host.cpp ${HOST_SHARED_SOURCES} display/${profile}_profile.cpp)
   target_link_libraries(rhetoric_${profile} PRIVATE tutorial_core pc)
   target_link_options(rhetoric_${profile} PRIVATE ${WEB_LINK_OPTIONS} -sEXPORT_NAME=create_rhetoric_${profile})
 endforeach()

@@ -1,4 +1,4 @@
-#include "pc/speaker_synth.h"
+#include "hosts/speaker_synth.h"
 
 #include "pc/pit.h"
 
