@@ -51,7 +51,6 @@ SpeakerSynth bell_synth;
 bool audio_streaming = false;
 int bell_samples_left = 0;
 bool muted = false;
-int key_tests_in_a_row = 0;  // a program that only tests for a key is spinning: let it sleep
 
 [[noreturn]] void quit(int status)
 {
@@ -376,14 +375,12 @@ void host_mode(int, int answer)
 void host_wait(HostWait why)
 {
     pump_audio();
-    if (why != HostWait::key_test) key_tests_in_a_row = 0;
     switch (why) {
-    case HostWait::key_test:
+    case HostWait::key_test: pump_events(); break;
+    case HostWait::spinning:
         pump_events();
-        if (++key_tests_in_a_row > 100) {
-            present_changes(false);
-            SDL_Delay(10);
-        }
+        present_changes(false);
+        SDL_Delay(10);
         break;
     case HostWait::key: {
         present_changes(true);
@@ -393,7 +390,8 @@ void host_wait(HostWait why)
         pump_events();
         break;
     }
-    case HostWait::clock: {
+    case HostWait::clock:
+    case HostWait::clock_again: {
         // Sleep until the clock's next hundredth, so every reading of a busy wait sees time move.
         const uint32_t now = local_time_of_day_ms();
         SDL_Delay(10 - now % 10);

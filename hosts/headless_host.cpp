@@ -16,7 +16,6 @@
 #include "hosts/key_script.h"
 #include "hosts/png_file.h"
 #include "hosts/wav_file.h"
-#include "pc/bus.h"
 #include "pc/console.h"
 #include "pc/host.h"
 #include "pc/keyboard.h"
@@ -37,9 +36,6 @@ uint32_t start_tod_ms = 8 * 3600 * 1000;  // 08:00:00.00
 uint64_t elapsed_ms = 0;                  // virtual time since the start
 uint64_t max_ms = 3600000;
 uint64_t last_press_ms = 0;               // timed keys count from here
-uint32_t accesses_at_last_read = UINT32_MAX;
-int key_tests_in_a_row = 0;  // a program that only tests for a key is spinning
-constexpr int spinning_key_tests = 100;
 
 FILE* trace = nullptr;
 WavFile wav;
@@ -304,16 +300,9 @@ void host_mode(int requested, int answer)
 
 void host_wait(HostWait why)
 {
-    // A program that does nothing but test for a key (a melody without notes or
-    // end mark) spins; time goes on for it, so timed keys and --max-ms still come.
-    if (why != HostWait::key_test) key_tests_in_a_row = 0;
-    else if (++key_tests_in_a_row > spinning_key_tests) advance_to((elapsed_ms / 10 + 1) * 10);
-    if (why == HostWait::clock) {
-        // A reading straight after another reading finds the clock one hundredth on;
-        // the first reading after other work finds it where that work left it.
-        if (pc_access_count == accesses_at_last_read) advance_to((elapsed_ms / 10 + 1) * 10);
-        accesses_at_last_read = pc_access_count;
-    }
+    // A spinning program's time goes on, so timed keys and --max-ms still come; a
+    // busy wait's next reading finds the clock one hundredth on.
+    if (why == HostWait::spinning || why == HostWait::clock_again) advance_to((elapsed_ms / 10 + 1) * 10);
     take_due_snaps();
     press_due_keys();
     if (why == HostWait::key && keyboard_pending() == 0) serve_key_wait();

@@ -20,7 +20,6 @@ Frame frame;
 uint32_t rgba[frame_max_width * frame_max_height];
 uint32_t presented_changes = UINT32_MAX;
 double last_present_ms = 0;
-int key_tests_in_a_row = 0;  // a program that only tests for a key is spinning: give the page its turn
 
 // The page draws width x height RGBA pixels (0 width: text mode, a blank screen).
 EM_JS(void, page_present, (const uint32_t* pixels, int width, int height), {
@@ -111,14 +110,12 @@ void host_mode(int, int answer)
 
 void host_wait(HostWait why)
 {
-    if (why != HostWait::key_test) key_tests_in_a_row = 0;
     switch (why) {
-    case HostWait::key_test:
+    case HostWait::key_test: break;
+    case HostWait::spinning:
         // The clock readings of a melody yield; a loop of key tests alone must too.
-        if (++key_tests_in_a_row > 100) {
-            present(false);
-            emscripten_sleep(10);
-        }
+        present(false);
+        emscripten_sleep(10);
         break;
     case HostWait::key:
         present(true);
@@ -126,6 +123,7 @@ void host_wait(HostWait why)
         emscripten_sleep(16);
         break;
     case HostWait::clock:
+    case HostWait::clock_again:
         present(false);
         emscripten_sleep(10 - local_time_of_day_ms() % 10);
         break;

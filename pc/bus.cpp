@@ -10,6 +10,31 @@ uint32_t pc_access_count = 0;
 
 namespace {
 
+constexpr int spinning_key_tests = 100;
+int key_tests_in_a_row = 0;
+uint32_t accesses_at_last_reading = UINT32_MAX;
+
+}  // namespace
+
+void machine_wait_reset()
+{
+    key_tests_in_a_row = 0;
+    accesses_at_last_reading = UINT32_MAX;
+}
+
+void machine_wait(HostWait why)
+{
+    if (why != HostWait::key_test) key_tests_in_a_row = 0;
+    else if (++key_tests_in_a_row > spinning_key_tests) why = HostWait::spinning;
+    if (why == HostWait::clock) {
+        if (pc_access_count == accesses_at_last_reading) why = HostWait::clock_again;
+        accesses_at_last_reading = pc_access_count;
+    }
+    host_wait(why);
+}
+
+namespace {
+
 constexpr uint32_t ega_window = 0xA0000;
 constexpr uint32_t hercules_window = 0xB0000;
 constexpr uint32_t window_bytes = 0x10000;

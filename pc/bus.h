@@ -6,12 +6,20 @@
 // elsewhere answer 0xFF and writes elsewhere do nothing.
 #include <cstdint>
 
+#include "pc/host.h"
+
 uint8_t mem_read(uint16_t segment, uint16_t offset);
 void mem_write(uint16_t segment, uint16_t offset, uint8_t value);
 uint8_t port_in(uint16_t port);
 void port_out(uint16_t port, uint8_t value);
 
 // Counts every access of the system to the machine (memory, ports, keyboard,
-// console). The headless host's clock uses it to tell a busy wait that does
-// nothing but read the clock from one that did other work in between.
+// console), so that a clock reading can tell a busy wait that does nothing
+// but read the clock from one that did other work in between.
 extern uint32_t pc_access_count;
+
+// Every wait of the devices goes to the host through here, which names its
+// kind: a key test after 100 in a row is spinning, a clock reading straight
+// after another is clock_again.
+void machine_wait(HostWait why);
+void machine_wait_reset();  // at power-on

@@ -1,10 +1,10 @@
 #include "pc/dos_clock.h"
 
-#include "pc/host.h"
+#include "pc/bus.h"
 
 DosTime dos_get_time()
 {
-    host_wait(HostWait::clock);
+    machine_wait(HostWait::clock);
     const uint32_t hundredths = (host_time_ms() % 86400000u) / 10;
     DosTime t;
     t.hundredths = static_cast<uint8_t>(hundredths % 100);

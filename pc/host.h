@@ -3,11 +3,20 @@
 //
 // Each host (desktop window, headless script runner, browser page) is one
 // source file that implements these eight functions. The emulated devices call
-// them; the host calls back into the devices only through keyboard_press()
-// (pc/keyboard.h) and the read-only frame of video_render() (pc/video.h).
-// Nothing here needs threads: every blocking moment of the system passes
-// through host_wait(), where a host may present a frame, take input, sleep,
-// or yield to a browser page.
+// them; the machine tells the host what kind of wait it is (HostWait), so no
+// host keeps rules of its own about spinning programs or busy waits. Nothing
+// here needs threads: every blocking moment of the system passes through
+// host_wait(), where a host may present a frame, take input, sleep, or yield
+// to a browser page.
+//
+// What a host may call in the machine, and nothing else:
+//   pc/machine.h   pc_run(), the power-on (the programs' main calls it)
+//   pc/keyboard.h  keyboard_press() a key into the BIOS buffer; keyboard_pending() keys waiting
+//   pc/video.h     video_render() the screen as a frame, video_changes() whether it changed,
+//                  video_in_graphics(), frame_pixel_rgb(), ega_palette_rgb, phosphor_rgb
+//   pc/pit.h       pit_clock_hz, pit_freq_hz(): the speaker's divisor as a frequency
+//   pc/console.h   console_bell, the byte that rings the bell in host_console()
+// The hosts share hosts/us_keyboard.h (the key table) and hosts/speaker_synth.h.
 #include <cstddef>
 #include <cstdint>
 
@@ -24,9 +33,13 @@ struct HostSetup {
 };
 
 enum class HostWait : uint8_t {
-    key,        // BIOS key read with an empty buffer: nothing happens until a key arrives
-    key_test,   // BIOS key test: take input, do not sleep
-    clock,      // a DOS clock reading: the busy wait of a delay
+    key,          // BIOS key read with an empty buffer: nothing happens until a key arrives
+    key_test,     // BIOS key test: take input, do not sleep
+    spinning,     // a key test after 100 in a row with no other wait: the program only
+                  // tests for a key (a melody without notes); let time pass
+    clock,        // a DOS clock reading after other work: the time where that work left it
+    clock_again,  // a DOS clock reading straight after another, nothing in between: a
+                  // busy wait's next turn, which must find the clock moved on
 };
 
 // Reads the command line and prepares the host. Answers the adapter to emulate.

@@ -20,7 +20,7 @@ bool keyboard_press(uint8_t scan_code, uint8_t char_code)
 uint16_t bios_read_key()
 {
     ++pc_access_count;
-    while (count == 0) host_wait(HostWait::key);
+    while (count == 0) machine_wait(HostWait::key);
     const uint16_t key = ring[head];
     head = (head + 1) % keyboard_capacity;
     --count;
@@ -30,7 +30,7 @@ uint16_t bios_read_key()
 bool bios_key_waiting(uint16_t* key)
 {
     ++pc_access_count;
-    host_wait(HostWait::key_test);
+    machine_wait(HostWait::key_test);
     if (count == 0) return false;
     if (key) *key = ring[head];
     return true;

@@ -1,5 +1,6 @@
 #include "pc/machine.h"
 
+#include "pc/bus.h"
 #include "pc/keyboard.h"
 #include "pc/speaker.h"
 #include "pc/video.h"
@@ -9,6 +10,7 @@ void pc_power_on(AdapterKind adapter)
     video_install(adapter);
     speaker_reset();
     keyboard_reset();
+    machine_wait_reset();
 }
 
 void pc_run(int argc, char** argv, const HostSetup& setup, int (*program)())

@@ -34,15 +34,17 @@ void host_wait(HostWait why)
         fake_host.keys.pop_front();
         break;
     case HostWait::key_test:
+    case HostWait::spinning:
         ++fake_host.key_tests;
         if (fake_host.esc_after_clock_readings && fake_host.key_tests % (100 * fake_host.esc_after_clock_readings) == 0)
-            keyboard_press(1, 27);  // a program that spins on key tests gets its key too
+            keyboard_press(pc_key("Esc").scan, pc_key("Esc").ch);  // a program that spins on key tests gets its key too
         break;
     case HostWait::clock:
+    case HostWait::clock_again:
         fake_host.time_ms = (fake_host.time_ms + fake_host.clock_step_ms) % 86400000u;
         ++fake_host.clock_readings;
         if (fake_host.esc_after_clock_readings && fake_host.clock_readings % fake_host.esc_after_clock_readings == 0)
-            keyboard_press(1, 27);
+            keyboard_press(pc_key("Esc").scan, pc_key("Esc").ch);
         break;
     }
 }
