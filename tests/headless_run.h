@@ -1,13 +1,13 @@
 #pragma once
 // Runs the build's programs through the headless host in a scratch directory
 // and reads back what they wrote.
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -36,6 +36,21 @@ inline std::string tones(const std::string& trace, bool keep = true)
     while (std::getline(in, line))
         if ((line.find(" tone ") != std::string::npos) == keep) out += line + "\n";
     return out;
+}
+
+// A whole trace against tests/golden/NAME.trace; RHETORIC_UPDATE_GOLDEN=1
+// rewrites the golden file instead (after a deliberate change: a new tune, a
+// new timing), as it does the golden screenshots.
+inline void expect_golden_trace(const std::string& name, const std::string& trace)
+{
+    const std::string golden = std::string(GOLDEN_DIR) + "/" + name + ".trace";
+    if (std::getenv("RHETORIC_UPDATE_GOLDEN")) {
+        std::ofstream(golden, std::ios::binary) << trace;
+        return;
+    }
+    std::ifstream in(golden, std::ios::binary);
+    ASSERT_TRUE(in) << golden << " is missing: run with RHETORIC_UPDATE_GOLDEN=1";
+    EXPECT_EQ(trace, slurp(golden)) << "the trace differs from " << golden;
 }
 
 inline std::string without_tones(const std::string& trace)

@@ -73,12 +73,10 @@ TEST_F(Headless, TraceRecordsTheModeCallsKeysTonesAndExit)
     ASSERT_EQ(mono.status, 0) << mono.err;
     // 3100 + 7600 ms of typing + 1000 ms of pause (+10: the pause's first
     // reading follows the last glyph's wait directly); the farewell tune lasts 13 800 ms.
-    EXPECT_EQ(without_tones(mono.trace),
-              "0 mode 8 1\n3000 key Enter\n11710 key Esc\n25510 key Enter\n25510 mode -1 1\n25510 exit 0\n");
-    EXPECT_EQ(tones(mono.trace).substr(0, 15), "2800 tone 392 3");
+    expect_golden_trace("mono_title_to_farewell", mono.trace);
+    EXPECT_EQ(without_tones(mono.trace).substr(0, 28), "0 mode 8 1\n3000 key Enter\n11");
     const RunResult color = run("rhetoric_color_headless", title_script(dir));
-    EXPECT_EQ(without_tones(color.trace),
-              "0 mode 16 1\n3000 key Enter\n11710 key Esc\n25510 key Enter\n25510 mode -1 1\n25510 exit 0\n");
+    expect_golden_trace("color_title_to_farewell", color.trace);
 }
 
 TEST_F(Headless, TimedKeysArriveWhileTheProgramIsBusyAndShotsBeforeThemAreTakenFirst)
@@ -88,8 +86,8 @@ TEST_F(Headless, TimedKeysArriveWhileTheProgramIsBusyAndShotsBeforeThemAreTakenF
     const RunResult r = run("rhetoric_color_headless", "--keys 'wait:3000 Enter shot:" + dir +
                                                            "/during.png wait:1000 a wait:9000 Esc Enter'");
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(without_tones(r.trace), "0 mode 16 1\n3000 key Enter\n4000 key a\n13000 key Esc\n26800 key Enter\n"
-                                      "26800 mode -1 1\n26800 exit 0\n");
+    expect_golden_trace("color_timed_keys", r.trace);
+    EXPECT_NE(r.trace.find("\n4000 key a\n"), std::string::npos) << "the timed key comes at its time";
     EXPECT_EQ(image("during.png").at(0, 200), 0xFFFFFFu);  // page 2's white ring
 }
 
@@ -99,7 +97,8 @@ TEST_F(Headless, SnapsAfterTheLastKeyAreWaitedFor)
     // takes Enter and the topic menu waits; the run then waits for the snap.
     const RunResult r = run("rhetoric_mono_headless", "--keys 'Enter snap:60000:" + dir + "/late.png'");
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(without_tones(r.trace), "0 mode 8 1\n34210 key Enter\n60000 exit 0\n");
+    expect_golden_trace("mono_late_snap", r.trace);
+    EXPECT_NE(r.trace.find("\n60000 exit 0\n"), std::string::npos) << "the run waits for the snap";
     EXPECT_EQ(image("late.png").at(40 + 22, 100), 0xFFFFFFu);  // the lit panel of 学习
 }
 

@@ -37,7 +37,7 @@ TEST_P(PlayCourse, EveryExerciseGivesTheFullScoreWithItsKey)
     const CourseKind& kind = GetParam() == 2 ? unit_exercise_kind : review_exercise_kind;
     for (int t = 0; t < kind.topic_count; ++t) {
         const std::string key = answer_key(kind, t);
-        if (key.empty()) GTEST_SKIP() << "the files of this kind are not all written yet";
+        ASSERT_FALSE(key.empty()) << "no answer key for topic " << t << ": a course file is missing from the data directory";
         // To the topic: the entry's panel, Down to the row, Enter.
         std::string keys = std::string("wait:3000 Enter ") + (GetParam() == 2 ? "Right" : "Right Right") + " Enter";
         for (int i = 0; i < t; ++i) keys += " Down";

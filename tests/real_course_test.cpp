@@ -76,7 +76,7 @@ TEST_F(RealCourse, EveryLessonTopicPagesToItsEnd)
 {
     for (int t = 0; t < lesson_kind.topic_count; ++t) {
         const char* file = lesson_kind.files[course_group(lesson_kind, t) - 1].name;
-        if (!file_present(file)) GTEST_SKIP() << file << " is not written yet";
+        ASSERT_TRUE(file_present(file)) << file << " is missing from the data directory: the build makes it from course/text";
         menu_entry = 1;
         topic_index = static_cast<int16_t>(t);
         ASSERT_EQ(load_lesson_file(course_buffer), 0) << file;
@@ -98,7 +98,7 @@ TEST_P(RealExercises, EveryExerciseAnsweredWithItsKeyGivesTheFullScore)
     const CourseKind& kind = GetParam() == 2 ? unit_exercise_kind : review_exercise_kind;
     for (int t = 0; t < kind.topic_count; ++t) {
         const char* file = kind.files[course_group(kind, t) - 1].name;
-        if (!file_present(file)) GTEST_SKIP() << file << " is not written yet";
+        ASSERT_TRUE(file_present(file)) << file << " is missing from the data directory: the build makes it from course/text";
         menu_entry = kind.menu_entry;
         topic_index = static_cast<int16_t>(t);
         ASSERT_EQ(load_course(GetParam(), course_buffer), 0)

@@ -26,8 +26,7 @@ const Profile color{"color", 0, 1, 0x1E, 0xFFFF55, 0x0000AA, 0xFF55FF};
 
 std::string fixture_fonts_dir_files(const std::string& dir)
 {
-    std::string hz16 = {1 * 2, 0};  // two records
-    hz16[0] = 2;
+    std::string hz16 = {2, 0};  // the record count: two records
     hz16 += solid + std::string(32, '\xFF');
     hz16 += half;
     for (int r = 0; r < 16; ++r) hz16 += std::string("\xFF\x00", 2);
