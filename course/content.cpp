@@ -7,7 +7,7 @@
 #include "pc/console.h"
 #include "pc/dos_file.h"
 #include "shell/shared_state.h"
-#include "shell/tutorial.h"
+#include "course/page_layout.h"
 
 uint16_t page_starts[page_starts_capacity];
 TopicEntry topic_table[topic_table_capacity];

@@ -76,7 +76,7 @@ void show_explanation(const uint8_t* buffer, int first_page, int q, const Exerci
     draw_exercise_explanation(buffer, first_page, q, at);
     flush_keys();
     read_key();
-    fill_area(0, 51, at.stem_top, 586, 297);
+    fill_area(0, page_left, at.stem_top, page_right, text_bottom);
     draw_exercise_stem(buffer, first_page, at);
 }
 
@@ -107,16 +107,6 @@ void format_score(char (&text)[score_text_bytes], int count, int correct)
                   count, correct, rate);
 }
 
-ExerciseLayout exercise_layout(int stem_row, int question_row, int jump_row)
-{
-    ExerciseLayout at;
-    at.stem_top = 20 * stem_row + 6;
-    at.question_top = 20 * question_row + 6;
-    at.jump_y = 20 * jump_row + 6;
-    at.box_bottom = 20 * stem_row + 250 > 376 ? 376 : 20 * stem_row + 250;
-    return at;
-}
-
 void draw_exercise_frame()
 {
     draw_page_frame(true);
@@ -126,26 +116,28 @@ void draw_exercise_frame()
 
 void draw_exercise_stem(const uint8_t* buffer, int first_page, const ExerciseLayout& at)
 {
-    draw_page_text(60, at.stem_top, text_attr(), course_page(buffer, first_page));
+    draw_page_text(exercise_text_x, at.stem_top, text_attr(), course_page(buffer, first_page));
 }
 
 void draw_exercise_question(const uint8_t* buffer, int first_page, int q, const ExerciseLayout& at)
 {
-    fill_area(0, 51, at.question_top, 586, at.jump_y - 1);
-    fill_area(0, 51, 298, 586, 314);
-    fill_area(0, 51, 18, 586, at.stem_top - 1);
-    draw_page_text(60, at.question_top, text_attr(), course_page(buffer, first_page + 2 * q + 1));
-    draw_page_text(90, 298, profile_color(0x01, 0x0E), gb<"选 择">());
-    fill_area(profile_color(1, 7), 140, 298, 150, 314);
+    fill_area(0, page_left, at.question_top, page_right, at.jump_y - 1);
+    fill_area(0, page_left, status_line_y, page_right, 314);
+    fill_area(0, page_left, page_top, page_right, at.stem_top - 1);
+    draw_page_text(exercise_text_x, at.question_top, text_attr(), course_page(buffer, first_page + 2 * q + 1));
+    draw_page_text(90, status_line_y, profile_color(0x01, 0x0E), gb<"选 择">());
+    fill_area(profile_color(1, 7), 140, status_line_y, 150, 314);
     draw_page_label(q + 1);
 }
 
 void draw_exercise_explanation(const uint8_t* buffer, int first_page, int q, const ExerciseLayout& at)
 {
-    fill_area(0, 51, at.stem_top, 586, 297);
-    fill_area(profile_color(1, 2), 70, at.stem_top, 570, at.box_bottom - 79);
-    draw_page_text(80, at.stem_top + 5, profile_color(0x10, 0x2E), course_page(buffer, first_page + 2 * q + 2));
-    draw_page_text(280, at.box_bottom - 99, profile_color(0x10, 0x2F), gb<"按任意键返回">());
+    fill_area(0, page_left, at.stem_top, page_right, text_bottom);
+    fill_area(profile_color(1, 2), explanation_left, at.stem_top, explanation_right, at.box_bottom - explanation_fill_rise);
+    draw_page_text(explanation_text_x, at.stem_top + explanation_text_dy, profile_color(0x10, 0x2E),
+                   course_page(buffer, first_page + 2 * q + 2));
+    draw_page_text(explanation_prompt_x, at.box_bottom - explanation_prompt_rise, profile_color(0x10, 0x2F),
+                   gb<"按任意键返回">());
 }
 
 void run_exercise(uint8_t* buffer)
@@ -156,7 +148,7 @@ void run_exercise(uint8_t* buffer)
     ExerciseRun run{};
     const uint8_t* key = buffer + page_starts[topic.first_page + 2 * count + 1];
     for (int q = 0; q < count && q < exercise_capacity; ++q) run.answer_key[q] = key[q];
-    const ExerciseLayout at = exercise_layout(topic.stem_row, topic.question_row, topic.jump_row);
+    const ExerciseLayout at = exercise_layout(topic);
     jump_line_y = static_cast<int16_t>(at.jump_y);
     draw_exercise_stem(buffer, topic.first_page, at);
     int q = 0;

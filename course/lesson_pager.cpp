@@ -2,6 +2,7 @@
 
 #include "course/content.h"
 #include "course/page_frame.h"
+#include "course/page_layout.h"
 #include "display/display_profile.h"
 #include "shell/keys.h"
 #include "shell/shared_state.h"
@@ -15,8 +16,8 @@ void draw_lesson_frame()
 
 void draw_lesson_page(const uint8_t* buffer, int page, int label)
 {
-    fill_area(0, 51, 18, 586, 314);
-    draw_page_text(60, 24, profile_color(0x01, 0x02), course_page(buffer, page));
+    fill_area(0, page_left, page_top, page_right, 314);
+    draw_page_text(lesson_text_x, lesson_text_y, profile_color(0x01, 0x02), course_page(buffer, page));
     draw_page_label(label);
 }
 

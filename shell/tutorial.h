@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-constexpr int course_buffer_bytes = 5050;
+#include "course/page_layout.h"
 
 // The text of one lesson or exercise file, owned by the main loop for the whole run.
 extern uint8_t course_buffer[course_buffer_bytes];

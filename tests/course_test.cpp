@@ -298,13 +298,13 @@ TEST(ExerciseScore, CountsAndRateAreFormattedAsTheScreenShowsThem)
 
 TEST(ExerciseLayout, UnitExerciseBiyuStandsWhereItsRowsSay)
 {
-    const ExerciseLayout at = exercise_layout(4, 6, 12);
+    const ExerciseLayout at = exercise_layout(TopicEntry{0, 1, 4, 12, 6});
     EXPECT_EQ(at.stem_top, 86);
     EXPECT_EQ(at.question_top, 126);
     EXPECT_EQ(at.jump_y, 246);
     EXPECT_EQ(at.box_bottom - 79, 251);  // the explanation box (70, 86)-(570, 251)
     EXPECT_EQ(at.box_bottom - 99, 231);  // "按任意键返回" at (280, 231)
-    EXPECT_EQ(exercise_layout(7, 8, 10).box_bottom, 376);  // at most 376
+    EXPECT_EQ(exercise_layout(TopicEntry{0, 1, 7, 10, 8}).box_bottom, 376);  // at most 376
 }
 
 }  // namespace

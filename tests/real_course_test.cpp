@@ -105,7 +105,7 @@ TEST_P(RealExercises, EveryExerciseAnsweredWithItsKeyGivesTheFullScore)
             << file;
         const TopicEntry& e = topic_table[t];
         const char* key = course_page(course_buffer, e.first_page + 2 * e.count + 1);
-        const ExerciseLayout at = exercise_layout(e.stem_row, e.question_row, e.jump_row);
+        const ExerciseLayout at = exercise_layout(e);
         std::vector<PcKey> keys;
         std::vector<std::function<void()>> checks;
         const int box = profile_color(1, 2);

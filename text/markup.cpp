@@ -27,11 +27,6 @@ int16_t screen_x(int16_t px)
     return static_cast<int16_t>(px + display_profile.x_offset);
 }
 
-bool lead_byte_pair(const char* text, uint16_t i)
-{
-    return static_cast<uint8_t>(text[i + 1]) > 128;
-}
-
 void pause_after_glyph(int32_t ms)
 {
     if (ms != 0) delay_ms(ms);
@@ -107,9 +102,9 @@ void draw_text_16(int16_t x, int16_t y, int16_t repeat, uint8_t attr, const char
     bool in_region = false;
     int marker = 0;
     for (;;) {
-        const auto ch = static_cast<uint8_t>(text[i]);
-        if (ch == 0 || ch == '*') return;
-        if (ch == '#') {
+        const PenStep step = pen_step_16(text, i);
+        if (step.kind == PenStep::end) return;
+        if (step.kind == PenStep::region_mark) {
             // Marks beyond the table are not recorded; the highlight still follows.
             if (n < region_mark_capacity) {
                 marks[n] = in_region ? RegionMark{px, static_cast<int16_t>(py + 15), i}
@@ -118,46 +113,33 @@ void draw_text_16(int16_t x, int16_t y, int16_t repeat, uint8_t attr, const char
                 ++n;
             }
             in_region = !in_region;
-            ++i;
-            continue;
-        }
-        if (ch == '@') {
+        } else if (step.kind == PenStep::flash_mark) {
             if (marker == 0) {
                 marker = n + 1;
             } else {
                 flash_regions(marks, opening, n, marker - 1, text, cur);
                 marker = 0;
             }
-            ++i;
-            continue;
-        }
-        if (ch == '~') {
+        } else if (step.kind == PenStep::jump_down) {
             py = jump_line_y;
             cur = after_jump_attr();
-            ++i;
-            continue;
-        }
-        if (ch == '^') {
-            px = static_cast<int16_t>(px + 100);
-            ++i;
-            continue;
-        }
-        const uint8_t g = (in_region && marker == 0) ? region_attr(cur) : cur;
-        if (ch == '$') {
-            py = static_cast<int16_t>(py + 9);
+        } else if (step.kind == PenStep::line_step) {
+            py = static_cast<int16_t>(py + step.dy);
             px = x;
-            ++i;
-        } else if (ch == ' ') {
-            px = static_cast<int16_t>(px + 8);
-            ++i;
-        } else if (ch >= 31 && ch <= 128) {
-            draw_ascii_at_pen(px, py, 16, ch, repeat, g, delay, 8);
-            ++i;
-        } else if (lead_byte_pair(text, i)) {
-            draw_pair_at_pen(text, i, px, py, 16, repeat, g, slant, delay);
+        } else if (step.kind == PenStep::ascii || step.kind == PenStep::pair) {
+            const uint8_t g = (in_region && marker == 0) ? region_attr(cur) : cur;
+            if (step.kind == PenStep::ascii) {
+                draw_ascii_at_pen(px, py, 16, static_cast<uint8_t>(text[i]), repeat, g, delay, step.dx);
+            } else {
+                uint16_t at = i;
+                draw_pair_at_pen(text, at, px, py, 16, repeat, g, slant, delay);
+            }
+            i = static_cast<uint16_t>(i + step.bytes);
+            continue;
         } else {
-            ++i;  // a lone byte: dropped
+            px = static_cast<int16_t>(px + step.dx);  // '^', ' ', or nothing for a lone byte
         }
+        i = static_cast<uint16_t>(i + step.bytes);
     }
 }
 
@@ -179,7 +161,7 @@ void draw_text_large(int16_t x, int16_t y, int16_t size, int16_t repeat, uint8_t
             if (size == 32) draw_ascii_at_pen(px, py, 32, ch, repeat, attr, delay, 16);
             else px = static_cast<int16_t>(px + 8);  // no ASCII glyphs at the other sizes
             ++i;
-        } else if (lead_byte_pair(text, i)) {
+        } else if (lead_byte_pair_at(text, i)) {
             draw_pair_at_pen(text, i, px, py, size, repeat, attr, slant, delay);
         } else {
             ++i;
@@ -213,7 +195,7 @@ void draw_text_plain(int16_t x, int16_t y, int16_t size, int16_t repeat, uint8_t
         } else if (ch <= 128) {
             draw_ascii_at_pen(px, py, 16, ch, repeat, attr, delay, 8);
             ++i;
-        } else if (lead_byte_pair(text, i)) {
+        } else if (lead_byte_pair_at(text, i)) {
             draw_pair_at_pen(text, i, px, py, 16, repeat, attr, slant, delay);
         } else {
             ++i;

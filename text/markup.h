@@ -7,6 +7,8 @@
 // 48, 64 and 96 only NUL, '$' and ' ' are special.
 #include <cstdint>
 
+#include "text/pen_step.h"
+
 constexpr int region_mark_capacity = 30;
 
 struct RegionMark {
@@ -14,6 +16,7 @@ struct RegionMark {
     int16_t y;
     uint16_t index;  // the text index the mark refers to
 };
+
 
 // x, y: layout position of the first glyph cell; size 16, 24, 32, 48, 64 or 96
 // (others draw nothing); repeat 1 to 5; attr a TextAttr; slant for two-byte

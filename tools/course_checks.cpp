@@ -221,9 +221,9 @@ void check_course(const CourseSource& source, const std::vector<std::string>& pa
     }
     size_t bytes = 0;
     for (const std::string& p : pages_gb) bytes += p.size() + 1;
-    if (bytes > 5050)
-        faults.push_back({1, -1, std::string(file.name) + " would be " + std::to_string(bytes) +
-                                     " bytes, more than the 5050 of the course buffer"});
+    if (bytes > static_cast<size_t>(course_buffer_bytes))
+        faults.push_back({1, -1, std::string(file.name) + " would be " + std::to_string(bytes) + " bytes, more than the " +
+                                     std::to_string(course_buffer_bytes) + " of the course buffer"});
     if (file.base + static_cast<int>(pages_gb.size()) >= page_starts_capacity)
         faults.push_back({1, -1, "more pages than the page table holds"});
     if (static_cast<int>(pages_gb.size()) != file.pages && faults.empty())

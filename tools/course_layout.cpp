@@ -1,6 +1,9 @@
 #include "tools/course_layout.h"
 
 #include <algorithm>
+#include <cstdint>
+
+#include "text/pen_step.h"
 
 namespace {
 
@@ -24,38 +27,27 @@ void check_layout(const std::string& page, const std::vector<size_t>& line_start
     };
     int px = box.x, py = box.y;
     bool jumped = false;
-    for (size_t i = 0; i < page.size();) {
-        const auto ch = static_cast<unsigned char>(page[i]);
+    // The renderer's index is 16 bits; a page longer than that is refused by its size anyway.
+    for (size_t i = 0; i < page.size() && i <= UINT16_MAX;) {
+        const PenStep step = pen_step_16(page.c_str(), static_cast<uint16_t>(i));
+        if (step.kind == PenStep::end) return;
+        i += step.bytes;
         int width = 0;
-        if (ch == '#' || ch == '@') {
-            ++i;
-        } else if (ch == '~') {
+        if (step.kind == PenStep::jump_down) {
             if (!box.jump_allowed) {
-                faults.push_back({line_of(i), page_no,
+                faults.push_back({line_of(i - 1), page_no,
                                   std::string("no '~' here: ") + box.where + " has no options line on the page"});
                 return;
             }
             py = box.jump_y;
             jumped = true;
-            ++i;
-        } else if (ch == '^') {
-            px += 100;
-            ++i;
-        } else if (ch == '$') {
-            py += 9;
+        } else if (step.kind == PenStep::line_step) {
+            py += step.dy;
             px = box.x;
-            ++i;
-        } else if (ch == ' ') {
-            px += 8;
-            ++i;
-        } else if (ch >= 31 && ch <= 128) {
-            width = 8;
-            ++i;
-        } else if (i + 1 < page.size() && static_cast<unsigned char>(page[i + 1]) > 128) {
-            width = 16;
-            i += 2;
+        } else if (step.kind == PenStep::ascii || step.kind == PenStep::pair) {
+            width = step.dx;
         } else {
-            ++i;
+            px += step.dx;
         }
         if (width == 0) continue;
         const int bottom = jumped ? box.jump_bottom : box.bottom;
@@ -83,20 +75,11 @@ void check_layout(const std::string& page, const std::vector<size_t>& line_start
 
 TextBox page_box(const TopicEntry& t, SourcePage::Role role)
 {
-    const int stem_top = 20 * t.stem_row + 6, question_top = 20 * t.question_row + 6, jump_y = 20 * t.jump_row + 6;
-    const int box_bottom = std::min(20 * t.stem_row + 250, 376);
+    const ExerciseLayout at = exercise_layout(t);
     switch (role) {
-    case SourcePage::stem:
-        // Options common to every question may follow a '~' in the stem.
-        return {60, stem_top, 586, question_top - 1, jump_y, 297, jump_y <= 297, "the stem ends above the question"};
-    case SourcePage::question:
-        // Above the options line, and never into the status line at 298.
-        return {60, question_top, 586, std::min(jump_y - 1, 297), jump_y, 297, jump_y <= 297,
-                "the question, above its options line and the status line"};
-    case SourcePage::explanation:
-        return {80, 20 * t.stem_row + 11, 569, box_bottom - 100, 0, 0, false, "the explanation box"};
-    default: break;
+    case SourcePage::stem: return stem_text_box(at);
+    case SourcePage::question: return question_text_box(at);
+    case SourcePage::explanation: return explanation_text_box(at);
+    default: return lesson_text_box();
     }
-    return {60, 24, 586, 297, 0, 0, false, "the lesson page, above its label line"};
 }
-

@@ -6,16 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "course/page_layout.h"
 #include "tools/course_source.h"
-
-// Where text may stand on a screen: from (x, y), its glyphs' right edges up to
-// right and bottoms up to bottom; after '~' from jump_y down to jump_bottom.
-struct TextBox {
-    int x, y, right, bottom;
-    int jump_y = 0, jump_bottom = 0;
-    bool jump_allowed = false;
-    const char* where;
-};
 
 // The 8-pixel cells (y, x / 8) that a page's part after '~' draws glyphs in.
 using Cells = std::set<std::pair<int, int>>;
@@ -26,5 +18,5 @@ using Cells = std::set<std::pair<int, int>>;
 void check_layout(const std::string& page, const std::vector<size_t>& line_starts, const SourcePage& src, int page_no,
                   const TextBox& box, std::vector<SourceFault>& faults, Cells& after_jump);
 
-// The box of a page of a topic, by its role.
+// The box of a page of a topic, by its role, as the pager and the runner lay it out.
 TextBox page_box(const TopicEntry& t, SourcePage::Role role);

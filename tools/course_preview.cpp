@@ -57,7 +57,7 @@ void draw_page(const CourseKind& kind, int topic, int page)
         draw_lesson_page(course_buffer, page, rel + 1);
         return;
     }
-    const ExerciseLayout at = exercise_layout(e.stem_row, e.question_row, e.jump_row);
+    const ExerciseLayout at = exercise_layout(e);
     jump_line_y = static_cast<int16_t>(at.jump_y);
     const int q = (rel == 0 || rel == 2 * e.count + 1) ? 0 : (rel - 1) / 2;
     draw_exercise_frame();
