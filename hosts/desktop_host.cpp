@@ -14,21 +14,18 @@
 
 #include "hosts/desktop_full_screen.h"
 #include "hosts/desktop_keys.h"
+#include "hosts/desktop_sound.h"
 #include "hosts/local_time.h"
 #include "pc/console.h"
 #include "pc/host.h"
 #include "pc/keyboard.h"
 #include "pc/pit.h"
-#include "hosts/speaker_synth.h"
 #include "pc/video.h"
 
 namespace {
 
 constexpr int default_window_height = 720;       // 960 x 720, 4:3
 constexpr int present_interval_ms = 16;
-constexpr int audio_lead_ms = 30;                // sound is queued this far ahead
-constexpr uint32_t bell_divisor = 1331;          // 896 Hz, the BIOS beep
-constexpr int bell_ms = 150;
 constexpr SDL_Scancode mute_key = SDL_SCANCODE_F12;  // the tutorial never reads F12
 
 HostSetup machine;
@@ -45,86 +42,13 @@ uint32_t last_present_ms = 0;
 Frame frame;
 uint32_t argb[frame_max_width * frame_max_height];
 
-SDL_AudioDeviceID audio = 0;
-SpeakerSynth speaker_synth;
-SpeakerSynth bell_synth;
-bool audio_streaming = false;
-int bell_samples_left = 0;
-bool muted = false;
 
 [[noreturn]] void quit(int status)
 {
-    if (audio) {
-        // Let the last notes finish before the device closes.
-        for (int i = 0; i < 40 && SDL_GetQueuedAudioSize(audio) > 0; ++i) SDL_Delay(5);
-        SDL_CloseAudioDevice(audio);
-    }
+    desktop_sound_close();
     SDL_Quit();
     std::fflush(stdout);
     std::exit(status);
-}
-
-// ---- sound ----
-
-void queue_samples(size_t count)
-{
-    int16_t block[1024];
-    int16_t bell[1024];
-    while (count > 0) {
-        const size_t n = std::min<size_t>(count, 1024);
-        speaker_synth.render(block, n);
-        if (bell_samples_left > 0 || !bell_synth.silent()) {
-            bell_synth.render(bell, n);
-            for (size_t i = 0; i < n; ++i) block[i] = static_cast<int16_t>(std::clamp(block[i] + bell[i], -32767, 32767));
-            bell_samples_left -= static_cast<int>(n);
-            if (bell_samples_left <= 0) bell_synth.set_divisor(0);
-        }
-        if (muted) std::fill(block, block + n, int16_t{0});
-        SDL_QueueAudio(audio, block, static_cast<Uint32>(n * sizeof(int16_t)));
-        count -= n;
-    }
-}
-
-bool sound_idle()
-{
-    return speaker_synth.silent() && bell_synth.silent() && bell_samples_left <= 0;
-}
-
-// Keeps the device's queue about audio_lead_ms deep with the speaker's present
-// state. Filling by the queue's depth, not by the clock, follows the sound
-// card's own pace, so the queue neither runs dry nor grows; a change of the
-// speaker is heard after what is queued, within the lead. Nothing is queued
-// while everything is silent.
-void pump_audio()
-{
-    if (!audio) return;
-    const size_t queued = SDL_GetQueuedAudioSize(audio) / sizeof(int16_t);
-    if (!audio_streaming) {
-        if (sound_idle()) return;
-        audio_streaming = true;
-    }
-    const size_t lead = synth_rate_hz * audio_lead_ms / 1000;
-    if (queued < lead) queue_samples(lead - queued);
-    if (sound_idle()) audio_streaming = false;
-}
-
-void open_audio()
-{
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        std::fprintf(stderr, "%s: no sound (%s)\n", machine.program, SDL_GetError());
-        return;
-    }
-    SDL_AudioSpec want{}, have{};
-    want.freq = synth_rate_hz;
-    want.format = AUDIO_S16SYS;
-    want.channels = 1;
-    want.samples = 256;
-    audio = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-    if (!audio) {
-        std::fprintf(stderr, "%s: no sound (%s)\n", machine.program, SDL_GetError());
-        return;
-    }
-    SDL_PauseAudioDevice(audio, 0);
 }
 
 // ---- screen ----
@@ -238,7 +162,7 @@ uint32_t mute_notice_until_ms = 0;
 
 void toggle_mute()
 {
-    muted = !muted;
+    const bool muted = desktop_sound_toggle_mute();
     if (!window) return;
     const std::string title = std::string(window_title) + (muted ? " · 静音 (F12)" : " · 声音开启 (F12)");
     SDL_SetWindowTitle(window, title.c_str());
@@ -351,7 +275,7 @@ AdapterKind host_start(int, char**, const HostSetup& setup)
         std::exit(1);
     }
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-    open_audio();
+    desktop_sound_open(setup.program);
     return setup.adapter;
 }
 
@@ -374,7 +298,7 @@ void host_mode(int, int answer)
 
 void host_wait(HostWait why)
 {
-    pump_audio();
+    desktop_sound_pump();
     switch (why) {
     case HostWait::key_test: pump_events(); break;
     case HostWait::spinning:
@@ -386,7 +310,7 @@ void host_wait(HostWait why)
         present_changes(true);
         SDL_Event ev;
         // Wake often only while sound plays; otherwise sleep until an event.
-        if (SDL_WaitEventTimeout(&ev, audio_streaming ? 5 : 250)) handle_event(ev);
+        if (SDL_WaitEventTimeout(&ev, desktop_sound_streaming() ? 5 : 250)) handle_event(ev);
         pump_events();
         break;
     }
@@ -409,19 +333,14 @@ uint32_t host_time_ms()
 
 void host_speaker(uint32_t divisor)
 {
-    pump_audio();
-    speaker_synth.set_divisor(divisor);
-    pump_audio();
+    desktop_sound_speaker(divisor);
 }
 
 void host_console(const char* bytes, size_t count)
 {
     for (size_t i = 0; i < count; ++i) {
         if (bytes[i] != console_bell) continue;
-        pump_audio();
-        bell_synth.set_divisor(bell_divisor);
-        bell_samples_left = synth_rate_hz * bell_ms / 1000;
-        pump_audio();
+        desktop_sound_bell();
     }
 }
 
