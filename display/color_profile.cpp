@@ -18,24 +18,16 @@ const DisplayProfile display_profile = {
 
 namespace {
 
-constexpr uint16_t ega_segment = 0xA000;
-constexpr int ega_bytes_per_row = 80;
-constexpr int ega_mode16_height = 350;
-
-void gc_write(uint8_t index, uint8_t value)
-{
-    port_out(ega_gc_index_port, index);
-    port_out(ega_gc_data_port, value);
-}
+constexpr int ega_mode16_height = mode_height(mode_ega_hi);
 
 // The masked pixels of a screen byte take the background, then the ink
 // pixels of the piece take the ink; each write follows a latch read.
 void plot_piece(uint16_t offset, uint8_t piece, uint8_t mask, uint8_t background, uint8_t attr)
 {
-    gc_write(gc_bit_mask, mask);
+    ega_gc_write(gc_bit_mask, mask);
     (void)mem_read(ega_segment, offset);
     mem_write(ega_segment, offset, background);
-    gc_write(gc_bit_mask, piece);
+    ega_gc_write(gc_bit_mask, piece);
     (void)mem_read(ega_segment, offset);
     mem_write(ega_segment, offset, attr);
 }
@@ -46,9 +38,8 @@ void blit_glyph(int16_t x, int16_t y, int16_t width, int16_t rows, uint8_t attr,
 {
     if (width < 8 || rows < 1) return;
     const int n = width / 8;
-    port_out(ega_seq_index_port, seq_map_mask);
-    port_out(ega_seq_data_port, 0x0F);
-    gc_write(gc_mode, 2);
+    ega_seq_write(seq_map_mask, 0x0F);
+    ega_gc_write(gc_mode, 2);
     const uint8_t background = attr >> 4;
     const GlyphRowSpan span = glyph_row_span(x, n, ega_bytes_per_row);
     const int s = span.shift;
@@ -72,7 +63,7 @@ void blit_glyph(int16_t x, int16_t y, int16_t width, int16_t rows, uint8_t attr,
                            static_cast<uint8_t>(0xFF << (8 - s)), background, attr);
         }
     }
-    gc_write(gc_bit_mask, 0xFF);
-    gc_write(gc_enable_set_reset, 0);
-    gc_write(gc_mode, 0);
+    ega_gc_write(gc_bit_mask, 0xFF);
+    ega_gc_write(gc_enable_set_reset, 0);
+    ega_gc_write(gc_mode, 0);
 }

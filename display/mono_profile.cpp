@@ -17,7 +17,6 @@ const DisplayProfile display_profile = {
 // ---- the glyph blitter: the four interleaved banks of Hercules page 0 ----
 
 namespace {
-constexpr uint16_t hercules_page0_segment = 0xB000;
 }
 
 void blit_glyph(int16_t x, int16_t y, int16_t width, int16_t rows, uint8_t attr, const uint8_t* bitmap)
@@ -36,10 +35,10 @@ void blit_glyph(int16_t x, int16_t y, int16_t width, int16_t rows, uint8_t attr,
             const GlyphPiece p = glyph_piece(src, n, span.shift, k, flip);
             const uint16_t at = static_cast<uint16_t>(row + span.first_byte + k);
             if (p.mask == 0xFF) {
-                mem_write(hercules_page0_segment, at, p.bits);
+                mem_write(hercules_segment, at, p.bits);
             } else {
-                const uint8_t kept = mem_read(hercules_page0_segment, at) & static_cast<uint8_t>(~p.mask);
-                mem_write(hercules_page0_segment, at, kept | (p.bits & p.mask));
+                const uint8_t kept = mem_read(hercules_segment, at) & static_cast<uint8_t>(~p.mask);
+                mem_write(hercules_segment, at, kept | (p.bits & p.mask));
             }
         }
     }

@@ -17,6 +17,17 @@ constexpr int mode_hercules = 8;     // 720 x 348, two colours
 constexpr int mode_ega_hi = 16;      // 640 x 350, sixteen colours
 constexpr int mode_vga_hi = 18;      // 640 x 480, sixteen colours
 
+// The size of each graphics mode's screen in pixels (0 for a text mode): the
+// one table of them.
+constexpr int mode_width(int mode)
+{
+    return mode == mode_hercules ? 720 : (mode == mode_ega_hi || mode == mode_vga_hi) ? 640 : 0;
+}
+constexpr int mode_height(int mode)
+{
+    return mode == mode_hercules ? 348 : mode == mode_ega_hi ? 350 : mode == mode_vga_hi ? 480 : 0;
+}
+
 // True when the adapter can show that graphics mode.
 bool adapter_has_mode(AdapterKind adapter, int mode);
 const char* adapter_name(AdapterKind adapter);

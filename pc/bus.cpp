@@ -35,8 +35,8 @@ void machine_wait(HostWait why)
 
 namespace {
 
-constexpr uint32_t ega_window = 0xA0000;
-constexpr uint32_t hercules_window = 0xB0000;
+constexpr uint32_t ega_window = static_cast<uint32_t>(ega_segment) << 4;
+constexpr uint32_t hercules_window = static_cast<uint32_t>(hercules_segment) << 4;
 constexpr uint32_t window_bytes = 0x10000;
 
 // The linear address of segment:offset, wrapping at 1 MiB as the 8086 does.

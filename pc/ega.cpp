@@ -125,8 +125,8 @@ uint8_t ega_plane_byte(int plane, uint32_t offset)
 
 uint8_t ega_pixel(int x, int y)
 {
-    if (x < 0 || y < 0 || x >= 640) return 0;
-    const uint32_t offset = static_cast<uint32_t>(y) * 80 + static_cast<uint32_t>(x) / 8;
+    if (x < 0 || y < 0 || x >= mode_width(mode_ega_hi)) return 0;
+    const uint32_t offset = static_cast<uint32_t>(y) * ega_bytes_per_row + static_cast<uint32_t>(x) / 8;
     if (offset >= ega_plane_bytes) return 0;
     const int bit = 7 - x % 8;
     uint8_t colour = 0;

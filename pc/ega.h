@@ -6,12 +6,19 @@
 // every read of video memory loads.
 #include <cstdint>
 
+#include "pc/adapter.h"
+#include "pc/bus.h"
+
 constexpr uint16_t ega_seq_index_port = 0x3C4;
 constexpr uint16_t ega_seq_data_port = 0x3C5;
 constexpr uint16_t ega_gc_index_port = 0x3CE;
 constexpr uint16_t ega_gc_data_port = 0x3CF;
 
 constexpr uint32_t ega_plane_bytes = 0x10000;
+
+// The planes' window in the CPU's memory, and one row of modes 16 and 18: 80 bytes, a bit a pixel.
+constexpr uint16_t ega_segment = 0xA000;
+constexpr int ega_bytes_per_row = mode_width(mode_ega_hi) / 8;
 
 // Sequencer register numbers.
 enum EgaSeqRegister : uint8_t { seq_map_mask = 2, seq_register_count = 5 };
@@ -50,3 +57,16 @@ uint8_t ega_latch(int plane);
 
 // Eight pixels of colour indices from the planes at one byte offset.
 void ega_unpack_byte(uint32_t offset, uint8_t out[8]);
+
+// Writes a graphics controller or a sequencer register as a program does: the
+// register's number to the index port, its value to the data port.
+inline void ega_gc_write(uint8_t index, uint8_t value)
+{
+    port_out(ega_gc_index_port, index);
+    port_out(ega_gc_data_port, value);
+}
+inline void ega_seq_write(uint8_t index, uint8_t value)
+{
+    port_out(ega_seq_index_port, index);
+    port_out(ega_seq_data_port, value);
+}

@@ -12,19 +12,10 @@
 
 namespace {
 
-constexpr uint16_t hercules_segment = 0xB000;
-constexpr uint16_t ega_segment = 0xA000;
-constexpr int ega_bytes_per_row = 80;
 
 int current_color = 0;
 int pos_x = 0;
 int pos_y = 0;
-
-void gc_write(uint8_t index, uint8_t value)
-{
-    port_out(ega_gc_index_port, index);
-    port_out(ega_gc_data_port, value);
-}
 
 // Hercules: set or clear the masked pixels of one byte of page 0; a whole byte needs no read.
 void hercules_paint(uint32_t offset, uint8_t mask)
@@ -46,7 +37,7 @@ void ega_paint(uint32_t offset, uint8_t mask)
 {
     const uint16_t at = static_cast<uint16_t>(offset);
     if (mask != loaded_bit_mask) {
-        gc_write(gc_bit_mask, mask);
+        ega_gc_write(gc_bit_mask, mask);
         loaded_bit_mask = mask;
     }
     (void)mem_read(ega_segment, at);
@@ -55,20 +46,19 @@ void ega_paint(uint32_t offset, uint8_t mask)
 
 void ega_begin()
 {
-    port_out(ega_seq_index_port, seq_map_mask);
-    port_out(ega_seq_data_port, 0x0F);
-    gc_write(gc_mode, 0);
-    gc_write(gc_data_rotate, 0);
-    gc_write(gc_set_reset, static_cast<uint8_t>(current_color));
-    gc_write(gc_enable_set_reset, 0x0F);
-    gc_write(gc_bit_mask, 0xFF);
+    ega_seq_write(seq_map_mask, 0x0F);
+    ega_gc_write(gc_mode, 0);
+    ega_gc_write(gc_data_rotate, 0);
+    ega_gc_write(gc_set_reset, static_cast<uint8_t>(current_color));
+    ega_gc_write(gc_enable_set_reset, 0x0F);
+    ega_gc_write(gc_bit_mask, 0xFF);
     loaded_bit_mask = 0xFF;
 }
 
 void ega_end()
 {
-    gc_write(gc_enable_set_reset, 0);
-    gc_write(gc_bit_mask, 0xFF);
+    ega_gc_write(gc_enable_set_reset, 0);
+    ega_gc_write(gc_bit_mask, 0xFF);
 }
 
 // Pixels x1..x2 of row y in the current colour, already clipped.

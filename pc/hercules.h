@@ -4,9 +4,13 @@
 // row y lies in bank y mod 4, at 90 bytes a row, bit 7 the leftmost pixel.
 #include <cstdint>
 
+#include "pc/adapter.h"
+
 constexpr uint32_t hercules_memory_bytes = 0x10000;
-constexpr int hercules_width = 720;
-constexpr int hercules_height = 348;
+// Page 0 of the graphics memory, in the CPU's memory.
+constexpr uint16_t hercules_segment = 0xB000;
+constexpr int hercules_width = mode_width(mode_hercules);
+constexpr int hercules_height = mode_height(mode_hercules);
 constexpr int hercules_bytes_per_row = 90;
 constexpr uint32_t hercules_bank_bytes = 0x2000;
 

@@ -58,22 +58,12 @@ bool video_in_graphics()
 
 int video_width()
 {
-    switch (current_mode) {
-    case mode_hercules: return hercules_width;
-    case mode_ega_hi:
-    case mode_vga_hi: return 640;
-    default: return 0;
-    }
+    return mode_width(current_mode);
 }
 
 int video_height()
 {
-    switch (current_mode) {
-    case mode_hercules: return hercules_height;
-    case mode_ega_hi: return 350;
-    case mode_vga_hi: return 480;
-    default: return 0;
-    }
+    return mode_height(current_mode);
 }
 
 uint32_t video_changes()
