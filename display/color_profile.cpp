@@ -55,12 +55,15 @@ void blit_glyph(int16_t x, int16_t y, int16_t width, int16_t rows, uint8_t attr,
                     plot_piece(static_cast<uint16_t>(row + k), b, 0xFF, background, attr);
                 continue;
             }
-            if (k >= span.first_piece && k <= span.last_piece)
-                plot_piece(static_cast<uint16_t>(row + k), static_cast<uint8_t>(b >> s),
-                           static_cast<uint8_t>(0xFF >> s), background, attr);
-            if (k + 1 >= span.first_piece && k + 1 <= span.last_piece)
-                plot_piece(static_cast<uint16_t>(row + k + 1), static_cast<uint8_t>(b << (8 - s)),
-                           static_cast<uint8_t>(0xFF << (8 - s)), background, attr);
+            // Each bitmap byte is plotted as its two pieces, the tail onto the next screen byte.
+            if (k >= span.first_piece && k <= span.last_piece) {
+                const GlyphPiece head = glyph_head(b, s);
+                plot_piece(static_cast<uint16_t>(row + k), head.bits, head.mask, background, attr);
+            }
+            if (k + 1 >= span.first_piece && k + 1 <= span.last_piece) {
+                const GlyphPiece tail = glyph_tail(b, s);
+                plot_piece(static_cast<uint16_t>(row + k + 1), tail.bits, tail.mask, background, attr);
+            }
         }
     }
     ega_gc_write(gc_bit_mask, 0xFF);

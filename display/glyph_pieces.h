@@ -28,14 +28,24 @@ inline GlyphRowSpan glyph_row_span(int x, int n, int bytes_per_row)
     return span;
 }
 
-// Piece k of a row of n bitmap bytes, each byte xor flip.
+// The two halves of bitmap byte b when s is not 0: its top 8 - s bits at the
+// right of its own screen byte, and its low s bits at the left of the next one.
+// Both blitters cut a row this way.
+inline GlyphPiece glyph_head(uint8_t b, int s)
+{
+    return {static_cast<uint8_t>(b >> s), static_cast<uint8_t>(0xFF >> s)};
+}
+inline GlyphPiece glyph_tail(uint8_t b, int s)
+{
+    return {static_cast<uint8_t>(b << (8 - s)), static_cast<uint8_t>(0xFF << (8 - s))};
+}
+
+// Screen byte k of a row of n bitmap bytes, each byte xor flip: the tail of
+// the byte before and the head of its own, merged.
 inline GlyphPiece glyph_piece(const uint8_t* src, int n, int s, int k, uint8_t flip)
 {
     if (s == 0) return {static_cast<uint8_t>(src[k] ^ flip), 0xFF};
-    const uint8_t left = k > 0 ? static_cast<uint8_t>((src[k - 1] ^ flip) << (8 - s)) : 0;
-    const uint8_t right = k < n ? static_cast<uint8_t>((src[k] ^ flip) >> s) : 0;
-    uint8_t mask = 0xFF;
-    if (k == 0) mask = static_cast<uint8_t>(0xFF >> s);
-    else if (k == n) mask = static_cast<uint8_t>(0xFF << (8 - s));
-    return {static_cast<uint8_t>(left | right), mask};
+    const GlyphPiece tail = k > 0 ? glyph_tail(static_cast<uint8_t>(src[k - 1] ^ flip), s) : GlyphPiece{0, 0};
+    const GlyphPiece head = k < n ? glyph_head(static_cast<uint8_t>(src[k] ^ flip), s) : GlyphPiece{0, 0};
+    return {static_cast<uint8_t>(tail.bits | head.bits), static_cast<uint8_t>(tail.mask | head.mask)};
 }
