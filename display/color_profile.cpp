@@ -34,7 +34,7 @@ void plot_piece(uint16_t offset, uint8_t piece, uint8_t mask, uint8_t background
 
 }  // namespace
 
-void blit_glyph(int16_t x, int16_t y, int16_t width, int16_t rows, uint8_t attr, const uint8_t* bitmap)
+void blit_glyph(int16_t x, int16_t y, int16_t width, int16_t rows, TextAttr attr, const uint8_t* bitmap)
 {
     if (width < 8 || rows < 1) return;
     const int n = width / 8;

@@ -19,7 +19,7 @@ const DisplayProfile display_profile = {
 namespace {
 }
 
-void blit_glyph(int16_t x, int16_t y, int16_t width, int16_t rows, uint8_t attr, const uint8_t* bitmap)
+void blit_glyph(int16_t x, int16_t y, int16_t width, int16_t rows, TextAttr attr, const uint8_t* bitmap)
 {
     if (width < 8 || rows < 1) return;
     const int n = width / 8;

@@ -1,14 +1,16 @@
 // Broken data files, each run through the real program in the headless host:
 // the program says what is wrong, does not crash, writes no file, and goes on
 // to (or back to) the menus.
-#include <filesystem>
 #include <dirent.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <set>
+#include <vector>
 
+#include "shell/data_files.h"
 #include "tests/course_fixture.h"
 #include "tests/headless_run.h"
 
@@ -30,9 +32,12 @@ std::set<std::string> files_in(const std::string& dir)
     return names;
 }
 
-const char* const data_files[] = {"engbase.dat", "hz16.dat",    "hz24.dat",    "sound1.dat",  "sound2.dat",  "learn1.dat",
-                                  "learn2.dat",  "learn3.dat",  "learn4.dat",  "train21.dat", "train22.dat", "train23.dat",
-                                  "train24.dat", "train11.dat", "train12.dat", "train13.dat", "train14.dat"};
+// Every file the tutorial reads, as the tutorial itself lists them.
+const std::vector<const char*> data_files = [] {
+    std::vector<const char*> files;
+    for (const char* const* f = tutorial_data_files(); *f; ++f) files.push_back(*f);
+    return files;
+}();
 
 class MalformedData : public Headless {
 protected:

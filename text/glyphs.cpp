@@ -90,7 +90,7 @@ int16_t expand_glyph(const uint8_t* source, int16_t bytes_per_row, int16_t scale
     return length;
 }
 
-int16_t draw_hz_glyph(int16_t size, uint8_t first, uint8_t second, int16_t y, int16_t x, int16_t repeat, uint8_t attr,
+int16_t draw_hz_glyph(int16_t size, uint8_t first, uint8_t second, int16_t y, int16_t x, int16_t repeat, TextAttr attr,
                       int16_t slant)
 {
     const HzSize* s = hz_size(size);
@@ -113,7 +113,7 @@ int16_t draw_hz_glyph(int16_t size, uint8_t first, uint8_t second, int16_t y, in
     return 0;
 }
 
-int16_t draw_ascii_glyph(int16_t size, uint8_t code, int16_t y, int16_t x, int16_t repeat, uint8_t attr)
+int16_t draw_ascii_glyph(int16_t size, uint8_t code, int16_t y, int16_t x, int16_t repeat, TextAttr attr)
 {
     if (code >= 128 || !ascii_font.glyphs) return 0;
     const int16_t scale = size == 32 ? 2 : 1;

@@ -4,6 +4,7 @@
 // one box, or row by row with a growing sideways shift for slanted text.
 #include <cstdint>
 
+#include "display/blitter.h"
 #include "text/fonts.h"
 
 // The largest expansion: 24 rows x 5 repeats x 12 bytes.
@@ -21,8 +22,8 @@ int16_t expand_glyph(const uint8_t* source, int16_t bytes_per_row, int16_t scale
 
 // One Chinese character of size 16, 24, 32, 48, 64 or 96 with its top-left
 // corner at screen pixel (x, y). Answers 0, or -1 when the font lacks it.
-int16_t draw_hz_glyph(int16_t size, uint8_t first, uint8_t second, int16_t y, int16_t x, int16_t repeat, uint8_t attr,
+int16_t draw_hz_glyph(int16_t size, uint8_t first, uint8_t second, int16_t y, int16_t x, int16_t repeat, TextAttr attr,
                       int16_t slant);
 
 // One ASCII character of size 16 or 32. Answers 0.
-int16_t draw_ascii_glyph(int16_t size, uint8_t code, int16_t y, int16_t x, int16_t repeat, uint8_t attr);
+int16_t draw_ascii_glyph(int16_t size, uint8_t code, int16_t y, int16_t x, int16_t repeat, TextAttr attr);

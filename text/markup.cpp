@@ -171,14 +171,14 @@ void draw_text_large(int16_t x, int16_t y, int16_t size, int16_t repeat, uint8_t
 
 }  // namespace
 
-void draw_text(int16_t x, int16_t y, int16_t size, int16_t repeat, uint8_t attr, const char* text, int16_t slant,
+void draw_text(int16_t x, int16_t y, int16_t size, int16_t repeat, TextAttr attr, const char* text, int16_t slant,
                int32_t delay)
 {
     if (size == 16) draw_text_16(x, y, repeat, attr, text, slant, delay);
     else if (line_step(size) != 0) draw_text_large(x, y, size, repeat, attr, text, slant, delay);
 }
 
-void draw_text_plain(int16_t x, int16_t y, int16_t size, int16_t repeat, uint8_t attr, const char* text,
+void draw_text_plain(int16_t x, int16_t y, int16_t size, int16_t repeat, TextAttr attr, const char* text,
                      int16_t slant, int32_t delay)
 {
     int16_t px = x, py = y;

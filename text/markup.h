@@ -7,6 +7,7 @@
 // 48, 64 and 96 only NUL, '$' and ' ' are special.
 #include <cstdint>
 
+#include "display/blitter.h"
 #include "text/pen_step.h"
 
 constexpr int region_mark_capacity = 30;
@@ -21,10 +22,10 @@ struct RegionMark {
 // x, y: layout position of the first glyph cell; size 16, 24, 32, 48, 64 or 96
 // (others draw nothing); repeat 1 to 5; attr a TextAttr; slant for two-byte
 // characters; delay the pause in ms after each drawn character, 0 for none.
-void draw_text(int16_t x, int16_t y, int16_t size, int16_t repeat, uint8_t attr, const char* text, int16_t slant,
+void draw_text(int16_t x, int16_t y, int16_t size, int16_t repeat, TextAttr attr, const char* text, int16_t slant,
                int32_t delay);
 
 // The reduced form a flash redraws a region with: 16-dot glyphs whatever the
 // size (which only sets the width of a space); stops at NUL, '*' or '#'.
-void draw_text_plain(int16_t x, int16_t y, int16_t size, int16_t repeat, uint8_t attr, const char* text,
+void draw_text_plain(int16_t x, int16_t y, int16_t size, int16_t repeat, TextAttr attr, const char* text,
                      int16_t slant, int32_t delay);

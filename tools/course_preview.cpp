@@ -101,10 +101,7 @@ int run(const std::string& file, const std::vector<std::string>& which, const st
     if (fonts.empty()) fonts = dir;
     const CourseKind* kind = nullptr;
     int group = 0;
-    for (const CourseKind* k : {&lesson_kind, &unit_exercise_kind, &review_exercise_kind})
-        for (int g = 1; g <= 4; ++g)
-            if (name == k->files[g - 1].name) kind = k, group = g;
-    if (!kind) {
+    if (!course_file_kind(name, kind, group) || name != kind->files[group - 1].name) {
         std::fprintf(stderr, "course_preview: %s is none of the twelve course files\n", name.c_str());
         return 2;
     }
