@@ -7,6 +7,7 @@
 uint8_t* dos_alloc_zeroed(uint32_t bytes);
 void dos_free(uint8_t* block);
 
-// Caps the bytes all live blocks may hold together; UINT32_MAX for no cap.
+// For tests: caps the bytes all live blocks may hold together (UINT32_MAX for
+// no cap), and tells how many they hold.
 void dos_set_memory_limit(uint32_t bytes);
 uint32_t dos_memory_in_use();

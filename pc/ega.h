@@ -48,7 +48,7 @@ void ega_cpu_write(uint16_t offset, uint8_t value);
 void ega_port_write(uint16_t port, uint8_t value);
 uint8_t ega_port_read(uint16_t port);
 
-// Direct looks for the renderer and the tests; out-of-range arguments answer 0.
+// For tests (and ega_pixel for the frame): the device's state read without side effects; out-of-range arguments answer 0.
 uint8_t ega_plane_byte(int plane, uint32_t offset);
 uint8_t ega_pixel(int x, int y);  // colour 0-15 at 80 bytes a row
 uint8_t ega_gc_register(int index);

@@ -25,7 +25,7 @@ inline uint32_t hercules_offset(int x, int y)
            static_cast<uint32_t>(hercules_bytes_per_row * (y / 4) + x / 8);
 }
 
-// 1 when pixel (x, y) of page 0 is lit; 0 outside the screen.
+// For tests: 1 when pixel (x, y) of page 0 is lit; 0 outside the screen.
 uint8_t hercules_pixel(int x, int y);
 // The 720 pixels of row y of page 0, 0 or 1 each.
 void hercules_unpack_row(int y, uint8_t out[hercules_width]);
