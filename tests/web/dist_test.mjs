@@ -41,15 +41,21 @@ async function toMainMenu(page) {
 
 let firstFrameMs = 0, firefoxFirstFrameMs = 0;
 
+// Opens rhetoric.html, waits for its first frame, keys to the main menu and compares it; answers the first frame's ms.
+async function openToMainMenu(page) {
+  const started = Date.now();
+  await page.goto(fileUrl("rhetoric.html"));
+  await waitFor(page, () => titleShown(page), "the title frame");
+  const ms = Date.now() - started;
+  await toMainMenu(page);
+  await expectCanvasEquals(page, headlessShot("wait:3000 Enter", "menu.png"), "the main menu");
+  return ms;
+}
+
 async function oneFile(browser) {
   await test("rhetoric.html from disk, alone: title, main menu and a lesson page as the headless host shows them", async () => {
     const { page, refused, close } = await sealedPage(browser, fileUrl("rhetoric.html"));
-    const started = Date.now();
-    await page.goto(fileUrl("rhetoric.html"));
-    await waitFor(page, () => titleShown(page), "the title frame");
-    firstFrameMs = Date.now() - started;
-    await toMainMenu(page);
-    await expectCanvasEquals(page, headlessShot("wait:3000 Enter", "menu.png"), "the main menu");
+    firstFrameMs = await openToMainMenu(page);
     await page.keyboard.press("Enter");
     await page.keyboard.press("Enter");
     await idle(page);
@@ -86,13 +92,7 @@ async function oneFileInFirefox() {
   await test("rhetoric.html from disk in Firefox: title and main menu as the headless host shows them; index.html runs too", async () => {
     const firefox = await launchFirefox();
     try {
-      const page = await firefox.newPage();
-      const started = Date.now();
-      await page.goto(fileUrl("rhetoric.html"));
-      await waitFor(page, () => titleShown(page), "the title frame");
-      firefoxFirstFrameMs = Date.now() - started;
-      await toMainMenu(page);
-      await expectCanvasEquals(page, headlessShot("wait:3000 Enter", "menu.png"), "the main menu");
+      firefoxFirstFrameMs = await openToMainMenu(await firefox.newPage());
       // Firefox lets a page from disk read the files in its folder: there index.html runs as it is.
       const site = await firefox.newPage();
       await site.goto(fileUrl("index.html"));

@@ -58,11 +58,9 @@ async function main() {
     await test("an exercise answered right shows its letter and ( 正确 ), with the on-screen keys", async () => {
       for (const key of ["Right", "Enter", "Enter"]) await page.click(`#keys button[data-key="${key}"]`);
       await idle(page);
-      const answer = fs.readFileSync(path.join(build, "data", "train21.dat"));
-      // The answer key of 比喻 is page 23 of train21.dat: after the 23rd '*'.
-      let stars = 0, at = 0;
-      for (; at < answer.length && stars < 23; at++) if ((answer[at] ^ (at & 255)) === 42) stars++;
-      const letter = String.fromCharCode(answer[at] ^ (at & 255));
+      // The answer of 比喻's first question, as the course compiler reads the data file back.
+      const source = execFileSync(path.join(build, "coursec"), ["--decompile", path.join(build, "data", "train21.dat")]).toString();
+      const letter = source.match(/^== question ([a-j])$/m)[1];
       await page.keyboard.press("Key" + letter.toUpperCase());
       await idle(page);  // after the blinking message and the jingle
       await page.click('#keys button[data-key="PgDn"]');
