@@ -315,8 +315,12 @@ void host_wait(HostWait why)
         break;
     }
     case HostWait::clock:
+        // A delay's first reading counts from now: a note lasts its length.
+        pump_events();
+        present_changes(false);
+        break;
     case HostWait::clock_again: {
-        // Sleep until the clock's next hundredth, so every reading of a busy wait sees time move.
+        // A busy wait's next reading sleeps until the clock's next hundredth, so it sees time move.
         const uint32_t now = local_time_of_day_ms();
         SDL_Delay(10 - now % 10);
         pump_events();

@@ -19,6 +19,7 @@ SpeakerSynth bell_synth;
 bool audio_streaming = false;
 int bell_samples_left = 0;
 bool muted = false;
+bool device_paused = false;
 
 void queue_samples(size_t count)
 {
@@ -56,11 +57,22 @@ void desktop_sound_pump()
     if (!audio) return;
     const size_t queued = SDL_GetQueuedAudioSize(audio) / sizeof(int16_t);
     if (!audio_streaming) {
-        if (sound_idle()) return;
+        // Silent and played out: the device sleeps, so its thread wakes no one.
+        if (sound_idle()) {
+            if (queued == 0 && !device_paused) {
+                SDL_PauseAudioDevice(audio, 1);
+                device_paused = true;
+            }
+            return;
+        }
         audio_streaming = true;
     }
     const size_t lead = synth_rate_hz * audio_lead_ms / 1000;
     if (queued < lead) queue_samples(lead - queued);
+    if (device_paused) {
+        SDL_PauseAudioDevice(audio, 0);  // the lead is queued: the tone starts at once, from its first sample
+        device_paused = false;
+    }
     if (sound_idle()) audio_streaming = false;
 }
 

@@ -49,6 +49,16 @@ EM_ASYNC_JS(int, page_open_data, (const char* const* names), {
     return Module.rhetoricOpenData ? await Module.rhetoricOpenData(list) : 1;
 });
 
+// Sleeps until the page has a key for the program (web_key_named wakes it).
+EM_ASYNC_JS(void, page_wait_for_key, (), {
+    await new Promise((wake) => { Module.rhetoricWakeForKey = wake; });
+});
+EM_JS(void, page_key_arrived, (), {
+    const wake = Module.rhetoricWakeForKey;
+    Module.rhetoricWakeForKey = null;
+    if (wake) wake();
+});
+
 char key_name[16];  // the page writes a key's name here for web_key_named()
 
 void present(bool now)
@@ -86,7 +96,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE int web_key_named()
     PcKey key;
     if (!pc_key_for_name(key_name, key)) return 0;
     page_waiting_for_key(0);
-    return keyboard_press(key.scan, key.ch) ? 1 : 0;
+    const bool taken = keyboard_press(key.scan, key.ch);
+    page_key_arrived();
+    return taken ? 1 : 0;
 }
 
 AdapterKind host_start(int, char**, const HostSetup& setup)
@@ -118,11 +130,14 @@ void host_wait(HostWait why)
         emscripten_sleep(10);
         break;
     case HostWait::key:
+        // Nothing happens until a key comes: the page wakes the program when one does, no polling.
         present(true);
         page_waiting_for_key(1);
-        emscripten_sleep(16);
+        page_wait_for_key();
         break;
     case HostWait::clock:
+        present(false);  // a delay's first reading counts from now
+        break;
     case HostWait::clock_again:
         present(false);
         emscripten_sleep(10 - local_time_of_day_ms() % 10);

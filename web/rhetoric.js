@@ -39,9 +39,23 @@ function startAudio() {
   oscillator.start();
 }
 
+// In silence the audio context sleeps, so the browser's audio service rests;
+// the next tone wakes it (its values are set at once and sound on resumption).
+let sleepTimer = 0;
+function sleepWhenSilent() {
+  clearTimeout(sleepTimer);
+  sleepTimer = setTimeout(() => { if (audio && speakerHz === 0 && audio.state === "running") audio.suspend(); }, 500);
+}
+function wake() {
+  clearTimeout(sleepTimer);
+  if (audio && audio.state === "suspended") audio.resume();
+}
+
 function setSpeaker(hz) {
   speakerHz = hz;
   if (!audio) return;
+  if (hz > 0) wake();
+  else sleepWhenSilent();
   const t = audio.currentTime;
   if (hz > 0) oscillator.frequency.setValueAtTime(hz, t);
   gain.gain.cancelScheduledValues(t);
@@ -50,6 +64,8 @@ function setSpeaker(hz) {
 
 function bell() {
   if (!audio || level() === 0) return;
+  wake();
+  sleepWhenSilent();
   const beep = audio.createOscillator(), beepLevel = audio.createGain();
   beep.type = "square";
   beep.frequency.value = 896;
