@@ -14,6 +14,7 @@
 
 #include "hosts/desktop_full_screen.h"
 #include "hosts/desktop_keys.h"
+#include "hosts/desktop_renderer.h"
 #include "hosts/desktop_sound.h"
 #include "hosts/local_time.h"
 #include "pc/console.h"
@@ -78,8 +79,7 @@ void open_window()
         std::fprintf(stderr, "%s: cannot open a window (%s)\n", machine.program, SDL_GetError());
         quit(1);
     }
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
+    renderer = desktop_create_renderer(window);
     if (!renderer) {
         std::fprintf(stderr, "%s: cannot draw in the window (%s)\n", machine.program, SDL_GetError());
         quit(1);
