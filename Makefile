@@ -9,6 +9,7 @@
 # make fuzz   every fuzz target for FUZZ_SECONDS (default 600) with FUZZ_WORKERS processes
 # make soak   the random-key soak: a million keys through both programs under the sanitizers
 # make bench  build and run the benchmarks
+# make measure  the desktop's and the browser's CPU in the tutorial's quiet phases
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
@@ -16,7 +17,7 @@ JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 600
 FUZZ_WORKERS ?= 1
 
-.PHONY: all deps run test sanitize-build test-sanitize test-web test-dist test-hardening web serve dist fuzz soak bench clean
+.PHONY: measure all deps run test sanitize-build test-sanitize test-web test-dist test-hardening web serve dist fuzz soak bench clean
 
 all:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
@@ -74,6 +75,10 @@ dist: web
 test-dist: dist
 	node tests/web/dist_test.mjs $(BUILD)
 	tests/deb_test.sh $(BUILD)
+
+measure: deps web
+	scripts/measure-desktop-cpu $(BUILD) 3
+	node tests/web/measure_browser_cpu.mjs $(BUILD)
 
 bench: deps
 	$(MAKE) all CMAKE_FLAGS=-DRHETORIC_TESTS=ON
