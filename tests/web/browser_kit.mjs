@@ -127,7 +127,7 @@ export function launch() {
 
 // Serves dir on 127.0.0.1 until stop(); resolves once the server answers.
 export async function serve(dir, port) {
-  const server = spawn("python3", ["-m", "http.server", String(port), "--bind", "127.0.0.1", "--directory", dir],
+  const server = spawn("python3", [path.join(top, "scripts/serve_site.py"), dir, String(port), "127.0.0.1"],
                        { stdio: "ignore" });
   const base = `http://127.0.0.1:${port}/`;
   for (let i = 0; i < 100; i++) {

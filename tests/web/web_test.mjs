@@ -21,8 +21,7 @@ async function main() {
     await test("the title page appears on the canvas", async () => {
       const started = Date.now();
       await page.goto(base);
-      firstFrameMs = await waitFor(page, async () => same(await canvasPixel(page, 0, 200), [255, 255, 85]), "the title frame") +
-                     0 * started;
+      await waitFor(page, async () => same(await canvasPixel(page, 0, 200), [255, 255, 85]), "the title frame");
       firstFrameMs = Date.now() - started;
       assert(same(await canvasPixel(page, 10, 10), [0, 0, 170]), "title page 1 has a blue background");
     });
@@ -101,9 +100,17 @@ async function main() {
       await mono.close();
     });
 
-    const siteBytes = execFileSync("du", ["-sb", site]).toString().split("\t")[0];
-    console.log(`site: ${siteBytes} bytes; first title frame after ${firstFrameMs} ms`);
-    fs.writeFileSync(path.join(build, "web-figures.txt"), `site_bytes ${siteBytes}\nfirst_frame_ms ${firstFrameMs}\n`);
+    // Figures, not checks: the site's bytes as stored and as make serve sends them.
+    let siteBytes = 0, sentBytes = 0;
+    for (const file of fs.readdirSync(site, { recursive: true })) {
+      const at = path.join(site, file);
+      if (!fs.statSync(at).isFile() || file.endsWith(".gz")) continue;
+      siteBytes += fs.statSync(at).size;
+      sentBytes += fs.statSync(fs.existsSync(at + ".gz") ? at + ".gz" : at).size;
+    }
+    console.log(`site: ${siteBytes} bytes, ${sentBytes} sent compressed; first title frame after ${firstFrameMs} ms`);
+    fs.writeFileSync(path.join(build, "web-figures.txt"),
+                     `site_bytes ${siteBytes}\nsent_bytes ${sentBytes}\nfirst_frame_ms ${firstFrameMs}\n`);
   } finally {
     await browser.close();
     await server.stop();

@@ -13,7 +13,7 @@ if (!site) {
   process.exit(2);
 }
 const web = path.resolve(path.dirname(new URL(import.meta.url).pathname), "..");
-const leftOut = (name) => name === "sw.js" || name === "rhetoric.html" || name === "说明.txt" ||
+const leftOut = (name) => name === "sw.js" || name === "rhetoric.html" || name === "说明.txt" || name.endsWith(".gz") ||
   name.endsWith(".zip") || name.endsWith(".deb");
 
 function filesOf(dir, prefix = "") {
