@@ -46,7 +46,8 @@ function entry(name, bytes) {
 
 const names = [];
 for (const profile of ["color", "mono"]) names.push(`rhetoric_${profile}.js`, `rhetoric_${profile}.wasm`);
-for (const name of fs.readdirSync(path.join(site, "data")).sort()) names.push("data/" + name);
+for (const name of fs.readdirSync(path.join(site, "data")).sort())
+  if (!name.endsWith(".gz")) names.push("data/" + name);  // the compressed twins are for servers
 names.push("notices.txt");
 const archive = Buffer.concat(names.map((name) => entry(name, read(path.join(site, name)))));
 const bundle = zlib.deflateSync(archive, { level: 9, memLevel: 9 }).toString("base64").replace(/.{1,76}/g, "$&\n");
