@@ -15,6 +15,7 @@
 #include "hosts/desktop_full_screen.h"
 #include "hosts/desktop_keys.h"
 #include "hosts/desktop_renderer.h"
+#include "hosts/desktop_scaler.h"
 #include "hosts/desktop_sound.h"
 #include "hosts/local_time.h"
 #include "pc/console.h"
@@ -36,6 +37,8 @@ SDL_Window* window = nullptr;
 SDL_Renderer* renderer = nullptr;
 SDL_Texture* screen_texture = nullptr;   // the adapter's pixels, one to one
 SDL_Texture* scaled_texture = nullptr;   // integer prescale of it, smoothed to the window
+SDL_Texture* window_texture = nullptr;   // a software renderer's: the picture scaled on the CPU
+bool software_renderer = false;
 int screen_w = 0, screen_h = 0;
 int scaled_w = 0, scaled_h = 0;
 uint32_t presented_changes = UINT32_MAX;
@@ -56,11 +59,12 @@ uint32_t argb[frame_max_width * frame_max_height];
 
 void close_window()
 {
+    if (window_texture) SDL_DestroyTexture(window_texture);
     if (scaled_texture) SDL_DestroyTexture(scaled_texture);
     if (screen_texture) SDL_DestroyTexture(screen_texture);
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
-    scaled_texture = screen_texture = nullptr;
+    window_texture = scaled_texture = screen_texture = nullptr;
     renderer = nullptr;
     window = nullptr;
     screen_w = screen_h = scaled_w = scaled_h = 0;
@@ -84,6 +88,8 @@ void open_window()
         std::fprintf(stderr, "%s: cannot draw in the window (%s)\n", machine.program, SDL_GetError());
         quit(1);
     }
+    SDL_RendererInfo info;
+    software_renderer = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     presented_changes = UINT32_MAX;
 }
 
@@ -123,6 +129,28 @@ void ensure_textures(const SDL_Rect& dest)
     }
 }
 
+// A software renderer: the picture is scaled on the CPU straight into a
+// window-sized texture, which the renderer copies one to one.
+void present_scaled_on_cpu(const SDL_Rect& dest)
+{
+    int w = 0, h = 0;
+    if (window_texture) SDL_QueryTexture(window_texture, nullptr, nullptr, &w, &h);
+    if (!window_texture || w != dest.w || h != dest.h) {
+        if (window_texture) SDL_DestroyTexture(window_texture);
+        window_texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, dest.w, dest.h);
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (window_texture && SDL_LockTexture(window_texture, nullptr, &pixels, &pitch) == 0) {
+        scale_frame(argb, frame.width, frame.height, static_cast<uint32_t*>(pixels), dest.w, dest.h, pitch / 4);
+        SDL_UnlockTexture(window_texture);
+    }
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    if (window_texture) SDL_RenderCopy(renderer, window_texture, nullptr, &dest);
+    SDL_RenderPresent(renderer);
+}
+
 void present()
 {
     if (!window || !video_render(frame)) return;
@@ -131,6 +159,10 @@ void present()
     const int count = frame.width * frame.height;
     for (int i = 0; i < count; ++i) argb[i] = 0xFF000000u | frame_pixel_rgb(frame, i, phosphor_rgb);
     const SDL_Rect dest = monitor_rect();
+    if (software_renderer) {
+        present_scaled_on_cpu(dest);
+        return;
+    }
     ensure_textures(dest);
     SDL_UpdateTexture(screen_texture, nullptr, argb, frame.width * 4);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
