@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
 
 #include "hosts/desktop_full_screen.h"
@@ -17,6 +16,7 @@
 #include "hosts/desktop_renderer.h"
 #include "hosts/desktop_scaler.h"
 #include "hosts/desktop_sound.h"
+#include "hosts/desktop_start_checks.h"
 #include "hosts/local_time.h"
 #include "pc/console.h"
 #include "pc/host.h"
@@ -37,8 +37,9 @@ SDL_Window* window = nullptr;
 SDL_Renderer* renderer = nullptr;
 SDL_Texture* screen_texture = nullptr;   // the adapter's pixels, one to one
 SDL_Texture* scaled_texture = nullptr;   // integer prescale of it, smoothed to the window
-SDL_Texture* window_texture = nullptr;   // a software renderer's: the picture scaled on the CPU
-bool software_renderer = false;
+bool on_surface = false;                 // no GPU: the picture drawn on the window's surface by the CPU
+bool surface_whole = true;               // the next present redraws the whole surface
+uint32_t shown_argb[frame_max_width * frame_max_height];  // what the surface shows, to update only what changed
 int screen_w = 0, screen_h = 0;
 int scaled_w = 0, scaled_h = 0;
 uint32_t presented_changes = UINT32_MAX;
@@ -59,12 +60,11 @@ uint32_t argb[frame_max_width * frame_max_height];
 
 void close_window()
 {
-    if (window_texture) SDL_DestroyTexture(window_texture);
     if (scaled_texture) SDL_DestroyTexture(scaled_texture);
     if (screen_texture) SDL_DestroyTexture(screen_texture);
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
-    window_texture = scaled_texture = screen_texture = nullptr;
+    scaled_texture = screen_texture = nullptr;
     renderer = nullptr;
     window = nullptr;
     screen_w = screen_h = scaled_w = scaled_h = 0;
@@ -88,8 +88,16 @@ void open_window()
         std::fprintf(stderr, "%s: cannot draw in the window (%s)\n", machine.program, SDL_GetError());
         quit(1);
     }
+    // A software renderer would copy the whole window for every change: draw on its surface instead.
     SDL_RendererInfo info;
-    software_renderer = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    const Uint32 format = SDL_GetWindowPixelFormat(window);
+    on_surface = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0 &&
+                 (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888);
+    if (on_surface) {
+        SDL_DestroyRenderer(renderer);
+        renderer = nullptr;
+    }
+    surface_whole = true;
     presented_changes = UINT32_MAX;
 }
 
@@ -97,7 +105,8 @@ void open_window()
 SDL_Rect monitor_rect()
 {
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer, &w, &h);
+    if (renderer) SDL_GetRendererOutputSize(renderer, &w, &h);
+    else if (SDL_Surface* surface = SDL_GetWindowSurface(window)) w = surface->w, h = surface->h;
     SDL_Rect r{0, 0, w, w * 3 / 4};
     if (r.h > h) r = {0, 0, h * 4 / 3, h};
     r.x = (w - r.w) / 2;
@@ -129,26 +138,33 @@ void ensure_textures(const SDL_Rect& dest)
     }
 }
 
-// A software renderer: the picture is scaled on the CPU straight into a
-// window-sized texture, which the renderer copies one to one.
-void present_scaled_on_cpu(const SDL_Rect& dest)
+// No GPU: the picture is scaled on the CPU straight onto the window's
+// surface, and only the rows of the screen that changed are scaled and sent.
+void present_on_surface(const SDL_Rect& dest)
 {
-    int w = 0, h = 0;
-    if (window_texture) SDL_QueryTexture(window_texture, nullptr, nullptr, &w, &h);
-    if (!window_texture || w != dest.w || h != dest.h) {
-        if (window_texture) SDL_DestroyTexture(window_texture);
-        window_texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, dest.w, dest.h);
+    static SDL_Rect drawn{0, 0, 0, 0};
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (!surface || dest.w <= 0 || dest.h <= 0) return;
+    if (dest.w != drawn.w || dest.h != drawn.h || dest.x != drawn.x || dest.y != drawn.y) surface_whole = true;
+    drawn = dest;
+    const int w = frame.width, h = frame.height;
+    int first = 0, last = h - 1;
+    const auto same_row = [&](int y) { return std::memcmp(&argb[y * w], &shown_argb[y * w], sizeof(uint32_t) * w) == 0; };
+    if (surface_whole) SDL_FillRect(surface, nullptr, 0);
+    while (!surface_whole && first < h && same_row(first)) ++first;
+    while (!surface_whole && last >= first && same_row(last)) --last;
+    if (first > last) return;
+    std::memcpy(shown_argb, argb, sizeof(uint32_t) * static_cast<size_t>(w) * h);
+    auto* pixels = static_cast<uint32_t*>(surface->pixels) + static_cast<size_t>(dest.y) * (surface->pitch / 4) + dest.x;
+    int out_first = 0, out_last = -1;
+    scale_frame_rows(argb, w, h, pixels, dest.w, dest.h, surface->pitch / 4, first, last, out_first, out_last);
+    if (surface_whole) {
+        SDL_UpdateWindowSurface(window);
+        surface_whole = false;
+    } else if (out_first <= out_last) {
+        const SDL_Rect band{dest.x, dest.y + out_first, dest.w, out_last - out_first + 1};
+        SDL_UpdateWindowSurfaceRects(window, &band, 1);
     }
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (window_texture && SDL_LockTexture(window_texture, nullptr, &pixels, &pitch) == 0) {
-        scale_frame(argb, frame.width, frame.height, static_cast<uint32_t*>(pixels), dest.w, dest.h, pitch / 4);
-        SDL_UnlockTexture(window_texture);
-    }
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    if (window_texture) SDL_RenderCopy(renderer, window_texture, nullptr, &dest);
-    SDL_RenderPresent(renderer);
 }
 
 void present()
@@ -159,8 +175,8 @@ void present()
     const int count = frame.width * frame.height;
     for (int i = 0; i < count; ++i) argb[i] = 0xFF000000u | frame_pixel_rgb(frame, i, phosphor_rgb);
     const SDL_Rect dest = monitor_rect();
-    if (software_renderer) {
-        present_scaled_on_cpu(dest);
+    if (on_surface) {
+        present_on_surface(dest);
         return;
     }
     ensure_textures(dest);
@@ -214,8 +230,10 @@ void handle_event(const SDL_Event& ev)
     case SDL_QUIT: quit(0);
     case SDL_WINDOWEVENT:
         if (ev.window.event == SDL_WINDOWEVENT_CLOSE) quit(0);
-        if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || ev.window.event == SDL_WINDOWEVENT_EXPOSED)
+        if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || ev.window.event == SDL_WINDOWEVENT_EXPOSED) {
+            surface_whole = true;
             present();
+        }
         break;
     case SDL_KEYDOWN:
         if (ev.key.keysym.scancode == SDL_SCANCODE_RETURN && (ev.key.keysym.mod & KMOD_ALT)) {
@@ -248,53 +266,21 @@ bool real_display()
            std::strcmp(driver, "evdev") != 0;
 }
 
-// On Linux a window needs an X or a Wayland display; without one SDL's own
-// answer is an error about devices that says nothing to a user.
-bool display_named()
-{
-#if defined(__linux__)
-    const char* x = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (x && *x) || (wayland && *wayland);
-#else
-    return true;
-#endif
-}
-
-// Started away from its data files, the program shows screens without text:
-// say so, and where to start it, before it starts.
-void check_data_files(const HostSetup& setup)
-{
-    if (!setup.data_files) return;
-    std::string missing;
-    int count = 0;
-    for (const char* const* file = setup.data_files; *file; ++file) {
-        if (std::filesystem::exists(*file)) continue;
-        if (++count <= 3) missing += std::string(count > 1 ? ", " : "") + *file;
-    }
-    if (count == 0) return;
-    if (count > 3) missing += " and " + std::to_string(count - 3) + " more";
-    std::fprintf(stderr,
-                 "%s: its data files are not in %s (no %s): start it in the folder of its data "
-                 "(cd build/data && ../%s), or with scripts/start-tutorial\n",
-                 setup.program, std::filesystem::current_path().c_str(), missing.c_str(), setup.program);
-}
-
 }  // namespace
 
 AdapterKind host_start(int, char**, const HostSetup& setup)
 {
     machine = setup;
     window_title = setup.title;
-    check_data_files(setup);
+    desktop_check_data_files(setup);
     if (setup.adapter_from_host) {
         // A VGA when this machine can show graphics at all; no window is opened.
         const bool graphics =
-            display_named() && SDL_Init(SDL_INIT_VIDEO) == 0 && SDL_GetNumVideoDisplays() > 0 && real_display();
+            desktop_display_named() && SDL_Init(SDL_INIT_VIDEO) == 0 && SDL_GetNumVideoDisplays() > 0 && real_display();
         SDL_Quit();
         return graphics ? AdapterKind::vga : AdapterKind::mda;
     }
-    if (!display_named()) {
+    if (!desktop_display_named()) {
         std::fprintf(stderr,
                      "%s: there is no display here (neither DISPLAY nor WAYLAND_DISPLAY is set): the tutorial opens "
                      "a window, so start it on a desktop; or serve the browser site (make serve)\n",

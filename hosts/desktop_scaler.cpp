@@ -44,16 +44,24 @@ int taps_for[4] = {0, 0, 0, 0};   // the sizes the taps were made for
 
 }  // namespace
 
-void scale_frame(const uint32_t* src, int w, int h, uint32_t* dst, int out_w, int out_h, int dst_pitch_pixels)
+void scale_frame_rows(const uint32_t* src, int w, int h, uint32_t* dst, int out_w, int out_h, int dst_pitch_pixels,
+                      int first_row, int last_row, int& out_first, int& out_last)
 {
+    out_first = 0;
+    out_last = -1;
     if (w <= 0 || h <= 0 || out_w <= 0 || out_h <= 0) return;
+    first_row = std::max(first_row, 0);
+    last_row = std::min(last_row, h - 1);
+    if (first_row > last_row) return;
     if (taps_for[0] != w || taps_for[1] != h || taps_for[2] != out_w || taps_for[3] != out_h) {
         make_taps(w, out_w, column_taps);
         make_taps(h, out_h, row_taps);
         wide_rows.assign(static_cast<size_t>(h) * out_w, 0);
         taps_for[0] = w, taps_for[1] = h, taps_for[2] = out_w, taps_for[3] = out_h;
+        first_row = 0;  // the rows scaled across must all be made once
+        last_row = h - 1;
     }
-    for (int y = 0; y < h; ++y) {
+    for (int y = first_row; y <= last_row; ++y) {
         const uint32_t* row = src + static_cast<size_t>(y) * w;
         uint32_t* wide = &wide_rows[static_cast<size_t>(y) * out_w];
         for (int x = 0; x < out_w; ++x) {
@@ -61,8 +69,12 @@ void scale_frame(const uint32_t* src, int w, int h, uint32_t* dst, int out_w, in
             wide[x] = blend(row[t.first], row[t.second], t.weight);
         }
     }
+    out_first = out_h;
     for (int y = 0; y < out_h; ++y) {
         const Tap& t = row_taps[static_cast<size_t>(y)];
+        if (t.second < first_row || t.first > last_row) continue;
+        out_first = std::min(out_first, y);
+        out_last = y;
         const uint32_t* a = &wide_rows[static_cast<size_t>(t.first) * out_w];
         const uint32_t* b = &wide_rows[static_cast<size_t>(t.second) * out_w];
         uint32_t* out = dst + static_cast<size_t>(y) * dst_pitch_pixels;
@@ -72,4 +84,10 @@ void scale_frame(const uint32_t* src, int w, int h, uint32_t* dst, int out_w, in
         }
         for (int x = 0; x < out_w; ++x) out[x] = blend(a[x], b[x], t.weight);
     }
+}
+
+void scale_frame(const uint32_t* src, int w, int h, uint32_t* dst, int out_w, int out_h, int dst_pitch_pixels)
+{
+    int first = 0, last = 0;
+    scale_frame_rows(src, w, h, dst, out_w, out_h, dst_pitch_pixels, 0, h - 1, first, last);
 }
