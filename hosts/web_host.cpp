@@ -83,6 +83,15 @@ void present(bool now)
 
 }  // namespace
 
+// A key by its scan and character codes, as the page pressed keys before it sent names.
+extern "C" EMSCRIPTEN_KEEPALIVE int web_key_press(int scan_code, int char_code)
+{
+    page_waiting_for_key(0);
+    const bool taken = keyboard_press(static_cast<uint8_t>(scan_code), static_cast<uint8_t>(char_code));
+    page_key_arrived();
+    return taken ? 1 : 0;
+}
+
 // Where the page writes the name of a key ("Esc", "PgUp", "a", "A", "Space" …), NUL-ended.
 extern "C" EMSCRIPTEN_KEEPALIVE char* web_key_name()
 {

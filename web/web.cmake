@@ -14,7 +14,7 @@ add_library(tutorial_core STATIC ${TUTORIAL_SOURCES})
 set(WEB_LINK_OPTIONS
   -O2 -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sALLOW_MEMORY_GROWTH=1 -sFORCE_FILESYSTEM=1
   -sMODULARIZE=1 -sINVOKE_RUN=0 -sEXIT_RUNTIME=1
-  "-sEXPORTED_FUNCTIONS=['_main','_web_key_name','_web_key_named']"
+  "-sEXPORTED_FUNCTIONS=['_main','_web_key_press','_web_key_name','_web_key_named']"
   "-sEXPORTED_RUNTIME_METHODS=['FS','callMain','HEAPU8']")
 
 foreach(profile mono color)

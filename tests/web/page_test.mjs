@@ -79,6 +79,16 @@ async function keysAndSettings(browser, base) {
     await page.close();
   });
 
+  await test("a key pressed by its codes (the program's first key export) reaches the program too", async () => {
+    const page = await browser.newPage({ viewport: { width: 1024, height: 900 } });
+    await page.goto(base);
+    await toMainMenu(page);
+    await page.evaluate(() => window.rhetoricProgram._web_key_press(77, 0));  // Right
+    await idle(page);
+    await expectCanvasEquals(page, headlessShot("wait:3000 Enter Right", "right.png"), "the menu after Right");
+    await page.close();
+  });
+
   await test("keys go to the page's controls while they have the focus", async () => {
     const page = await browser.newPage();
     await page.goto(base);
