@@ -135,10 +135,6 @@ int16_t load_review_exercises(uint8_t* buffer)
 
 int16_t load_course(int entry, uint8_t* buffer)
 {
-    switch (entry) {
-    case 1: return load_lesson_file(buffer);
-    case 2: return load_unit_exercises(buffer);
-    case 3: return load_review_exercises(buffer);
-    default: return -3;
-    }
+    const CourseKind* kind = course_kind(entry);
+    return kind ? load_course(*kind, buffer) : -3;
 }

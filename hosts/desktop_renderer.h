@@ -4,7 +4,7 @@
 
 // A renderer for the window: the accelerated one, unless that is OpenGL drawn
 // by a software rasteriser (a PC without a working GPU driver, a virtual
-// machine, a remote desktop), where SDL's own software renderer draws the same
-// picture for half the CPU. SDL_RENDER_DRIVER, when set, is SDL's to honour.
-// nullptr when none can be made.
+// machine, a remote desktop): then SDL's software renderer, which tells the
+// host to draw on the window's surface itself. SDL_RENDER_DRIVER, when set,
+// is SDL's to honour. nullptr when none can be made.
 SDL_Renderer* desktop_create_renderer(SDL_Window* window);

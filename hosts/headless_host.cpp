@@ -15,12 +15,12 @@
 
 #include "hosts/key_script.h"
 #include "hosts/png_file.h"
+#include "hosts/speaker_synth.h"
 #include "hosts/wav_file.h"
 #include "pc/console.h"
 #include "pc/host.h"
 #include "pc/keyboard.h"
 #include "pc/pit.h"
-#include "hosts/speaker_synth.h"
 #include "pc/video.h"
 
 namespace {

@@ -7,11 +7,11 @@
 
 
 #include "hosts/local_time.h"
+#include "hosts/us_keyboard.h"
 #include "pc/console.h"
 #include "pc/host.h"
 #include "pc/keyboard.h"
 #include "pc/pit.h"
-#include "hosts/us_keyboard.h"
 #include "pc/video.h"
 
 namespace {
@@ -42,11 +42,11 @@ EM_JS(void, page_stopped, (int status), {
     if (Module.rhetoricStopped) Module.rhetoricStopped(status);
 });
 // The page puts the files the program reads into its file system (fetched
-// from the site, or from the one-file page itself); 0 when it cannot start.
-EM_ASYNC_JS(int, page_open_data, (const char* const* names), {
+// from the site, or from the one-file page itself), naming any it lacks.
+EM_ASYNC_JS(void, page_open_data, (const char* const* names), {
     const list = [];
     for (let i = names >> 2; HEAPU32[i]; i++) list.push(UTF8ToString(HEAPU32[i]));
-    return Module.rhetoricOpenData ? await Module.rhetoricOpenData(list) : 1;
+    if (Module.rhetoricOpenData) await Module.rhetoricOpenData(list);
 });
 
 // Sleeps until the page has a key for the program (web_key_named wakes it).
@@ -80,16 +80,21 @@ void present(bool now)
     page_present(rgba, frame.width, frame.height);
 }
 
+// A key from the page into the BIOS buffer, waking a program that waits for one.
+int press_from_page(uint8_t scan_code, uint8_t char_code)
+{
+    page_waiting_for_key(0);
+    const bool taken = keyboard_press(scan_code, char_code);
+    page_key_arrived();
+    return taken ? 1 : 0;
+}
 
 }  // namespace
 
 // A key by its scan and character codes, as the page pressed keys before it sent names.
 extern "C" EMSCRIPTEN_KEEPALIVE int web_key_press(int scan_code, int char_code)
 {
-    page_waiting_for_key(0);
-    const bool taken = keyboard_press(static_cast<uint8_t>(scan_code), static_cast<uint8_t>(char_code));
-    page_key_arrived();
-    return taken ? 1 : 0;
+    return press_from_page(static_cast<uint8_t>(scan_code), static_cast<uint8_t>(char_code));
 }
 
 // Where the page writes the name of a key ("Esc", "PgUp", "a", "A", "Space" …), NUL-ended.
@@ -103,19 +108,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE int web_key_named()
 {
     key_name[sizeof key_name - 1] = 0;
     PcKey key;
-    if (!pc_key_for_name(key_name, key)) return 0;
-    page_waiting_for_key(0);
-    const bool taken = keyboard_press(key.scan, key.ch);
-    page_key_arrived();
-    return taken ? 1 : 0;
+    return pc_key_for_name(key_name, key) ? press_from_page(key.scan, key.ch) : 0;
 }
 
 AdapterKind host_start(int, char**, const HostSetup& setup)
 {
-    if (setup.data_files && !page_open_data(setup.data_files)) {
-        page_stopped(1);
-        emscripten_force_exit(1);
-    }
+    if (setup.data_files) page_open_data(setup.data_files);
     return setup.adapter_from_host ? AdapterKind::vga : setup.adapter;
 }
 

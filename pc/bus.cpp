@@ -10,6 +10,7 @@ uint32_t pc_access_count = 0;
 
 namespace {
 
+// The machine's rules for the host's waits.
 constexpr int spinning_key_tests = 100;
 int key_tests_in_a_row = 0;
 uint32_t accesses_at_last_reading = UINT32_MAX;

@@ -203,12 +203,11 @@ async function canFetch(name) {
   }
 }
 
-// The program's data for its host: written into its file system.
+// The program's data for its host: written into its file system, the missing ones named.
 async function openData(names, embedded) {
   const { files, missing } = embedded ? embedded : await fetchData(names);
   for (const [name, bytes] of Object.entries(files)) program.FS.writeFile("/" + name, bytes);
   say(missing.length ? "无法载入数据文件：" + missing.join("、") + "。有关内容将无法显示。" : "");
-  return 1;
 }
 
 async function start() {
