@@ -85,6 +85,8 @@ bench: deps
 	$(BUILD)/bench/pc_bench
 	$(BUILD)/bench/glyph_bench_mono
 	$(BUILD)/bench/glyph_bench_color
+	if [ -n "$$DISPLAY" ]; then $(BUILD)/bench/present_bench; \
+	else xvfb-run -a -s "-screen 0 1600x1200x24" $(BUILD)/bench/present_bench; fi
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) build-web build-fuzz

@@ -13,8 +13,8 @@
 
 #include "hosts/desktop_full_screen.h"
 #include "hosts/desktop_keys.h"
+#include "hosts/desktop_present.h"
 #include "hosts/desktop_renderer.h"
-#include "hosts/desktop_scaler.h"
 #include "hosts/desktop_sound.h"
 #include "hosts/desktop_start_checks.h"
 #include "hosts/local_time.h"
@@ -35,15 +35,12 @@ const char* window_title = "";
 
 SDL_Window* window = nullptr;
 SDL_Renderer* renderer = nullptr;
-SDL_Texture* screen_texture = nullptr;   // the adapter's pixels, one to one
-SDL_Texture* scaled_texture = nullptr;   // integer prescale of it, smoothed to the window
-bool on_surface = false;                 // no GPU: the picture drawn on the window's surface by the CPU
-bool surface_whole = true;               // the next present redraws the whole surface
-uint32_t shown_argb[frame_max_width * frame_max_height];  // what the surface shows, to update only what changed
-int screen_w = 0, screen_h = 0;
-int scaled_w = 0, scaled_h = 0;
+RendererTextures textures;
+bool on_surface = false;  // no GPU: the picture drawn on the window's surface by the CPU
+SurfacePicture surface_picture;
 uint32_t presented_changes = UINT32_MAX;
 uint32_t last_present_ms = 0;
+uint32_t last_pump_ms = 0;
 Frame frame;
 uint32_t argb[frame_max_width * frame_max_height];
 
@@ -60,14 +57,11 @@ uint32_t argb[frame_max_width * frame_max_height];
 
 void close_window()
 {
-    if (scaled_texture) SDL_DestroyTexture(scaled_texture);
-    if (screen_texture) SDL_DestroyTexture(screen_texture);
+    release_textures(textures);
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
-    scaled_texture = screen_texture = nullptr;
     renderer = nullptr;
     window = nullptr;
-    screen_w = screen_h = scaled_w = scaled_h = 0;
 }
 
 void open_window()
@@ -97,7 +91,7 @@ void open_window()
         SDL_DestroyRenderer(renderer);
         renderer = nullptr;
     }
-    surface_whole = true;
+    surface_picture.whole = true;
     presented_changes = UINT32_MAX;
 }
 
@@ -114,59 +108,6 @@ SDL_Rect monitor_rect()
     return r;
 }
 
-void ensure_textures(const SDL_Rect& dest)
-{
-    if (frame.width != screen_w || frame.height != screen_h) {
-        if (screen_texture) SDL_DestroyTexture(screen_texture);
-        screen_texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                           frame.width, frame.height);
-        SDL_SetTextureScaleMode(screen_texture, SDL_ScaleModeNearest);
-        screen_w = frame.width;
-        screen_h = frame.height;
-        scaled_w = scaled_h = 0;
-    }
-    // Whole pixels first, then one smooth step to the window: sharp at any size.
-    const int kx = std::max(1, (dest.w + screen_w - 1) / screen_w);
-    const int ky = std::max(1, (dest.h + screen_h - 1) / screen_h);
-    if (kx * screen_w != scaled_w || ky * screen_h != scaled_h) {
-        if (scaled_texture) SDL_DestroyTexture(scaled_texture);
-        scaled_w = kx * screen_w;
-        scaled_h = ky * screen_h;
-        scaled_texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, scaled_w,
-                                           scaled_h);
-        if (scaled_texture) SDL_SetTextureScaleMode(scaled_texture, SDL_ScaleModeLinear);
-    }
-}
-
-// No GPU: the picture is scaled on the CPU straight onto the window's
-// surface, and only the rows of the screen that changed are scaled and sent.
-void present_on_surface(const SDL_Rect& dest)
-{
-    static SDL_Rect drawn{0, 0, 0, 0};
-    SDL_Surface* surface = SDL_GetWindowSurface(window);
-    if (!surface || dest.w <= 0 || dest.h <= 0) return;
-    if (dest.w != drawn.w || dest.h != drawn.h || dest.x != drawn.x || dest.y != drawn.y) surface_whole = true;
-    drawn = dest;
-    const int w = frame.width, h = frame.height;
-    int first = 0, last = h - 1;
-    const auto same_row = [&](int y) { return std::memcmp(&argb[y * w], &shown_argb[y * w], sizeof(uint32_t) * w) == 0; };
-    if (surface_whole) SDL_FillRect(surface, nullptr, 0);
-    while (!surface_whole && first < h && same_row(first)) ++first;
-    while (!surface_whole && last >= first && same_row(last)) --last;
-    if (first > last) return;
-    std::memcpy(shown_argb, argb, sizeof(uint32_t) * static_cast<size_t>(w) * h);
-    auto* pixels = static_cast<uint32_t*>(surface->pixels) + static_cast<size_t>(dest.y) * (surface->pitch / 4) + dest.x;
-    int out_first = 0, out_last = -1;
-    scale_frame_rows(argb, w, h, pixels, dest.w, dest.h, surface->pitch / 4, first, last, out_first, out_last);
-    if (surface_whole) {
-        SDL_UpdateWindowSurface(window);
-        surface_whole = false;
-    } else if (out_first <= out_last) {
-        const SDL_Rect band{dest.x, dest.y + out_first, dest.w, out_last - out_first + 1};
-        SDL_UpdateWindowSurfaceRects(window, &band, 1);
-    }
-}
-
 void present()
 {
     if (!window || !video_render(frame)) return;
@@ -175,24 +116,13 @@ void present()
     const int count = frame.width * frame.height;
     for (int i = 0; i < count; ++i) argb[i] = 0xFF000000u | frame_pixel_rgb(frame, i, phosphor_rgb);
     const SDL_Rect dest = monitor_rect();
-    if (on_surface) {
-        present_on_surface(dest);
+    if (!on_surface) {
+        present_through_renderer(renderer, textures, argb, frame.width, frame.height, dest);
         return;
     }
-    ensure_textures(dest);
-    SDL_UpdateTexture(screen_texture, nullptr, argb, frame.width * 4);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    if (scaled_texture) {
-        SDL_SetRenderTarget(renderer, scaled_texture);
-        SDL_RenderCopy(renderer, screen_texture, nullptr, nullptr);
-        SDL_SetRenderTarget(renderer, nullptr);
-        SDL_RenderClear(renderer);
-        SDL_RenderCopy(renderer, scaled_texture, nullptr, &dest);
-    } else {
-        SDL_RenderClear(renderer);
-        SDL_RenderCopy(renderer, screen_texture, nullptr, &dest);
-    }
-    SDL_RenderPresent(renderer);
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    const SDL_Rect band = present_on_surface(surface, surface_picture, argb, frame.width, frame.height, dest);
+    if (band.w > 0 && band.h > 0) SDL_UpdateWindowSurfaceRects(window, &band, 1);
 }
 
 // Shows the screen when it changed; at most once a frame unless now is true.
@@ -231,7 +161,7 @@ void handle_event(const SDL_Event& ev)
     case SDL_WINDOWEVENT:
         if (ev.window.event == SDL_WINDOWEVENT_CLOSE) quit(0);
         if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || ev.window.event == SDL_WINDOWEVENT_EXPOSED) {
-            surface_whole = true;
+            surface_picture.whole = true;
             present();
         }
         break;
@@ -252,6 +182,7 @@ void handle_event(const SDL_Event& ev)
 
 void pump_events()
 {
+    last_pump_ms = SDL_GetTicks();
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) handle_event(ev);
     end_mute_notice();
@@ -341,7 +272,8 @@ void host_wait(HostWait why)
         // A busy wait's next reading sleeps until the clock's next hundredth, so it sees time move.
         const uint32_t now = local_time_of_day_ms();
         SDL_Delay(10 - now % 10);
-        pump_events();
+        // Nothing reads keys inside a busy wait: the window's events can wait for the next frame.
+        if (SDL_GetTicks() - last_pump_ms >= present_interval_ms) pump_events();
         present_changes(false);
         break;
     }

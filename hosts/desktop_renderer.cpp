@@ -33,6 +33,8 @@ SDL_Renderer* desktop_create_renderer(SDL_Window* window)
         std::strncmp(info.name, "opengl", 6) != 0 || !software_opengl())
         return renderer;
     SDL_DestroyRenderer(renderer);
+    // Left alone, SDL would back the window's surface with a texture of an OpenGL renderer again.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     return renderer ? renderer : SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int audio_lead_ms = 30;        // sound is queued this far ahead
+constexpr int audio_lead_ms = 20;  // sound is queued this far ahead; with the period below, heard within 32 ms
 constexpr uint32_t bell_divisor = 1331;  // 896 Hz, the BIOS beep
 constexpr int bell_ms = 150;
 
@@ -20,6 +20,24 @@ bool audio_streaming = false;
 int bell_samples_left = 0;
 bool muted = false;
 bool device_paused = false;
+
+// SDL's audio thread goes on waking at every period of the device even while
+// paused (it plays silence). Holding the device's lock stops it at its next
+// turn, so a silent tutorial wakes no one; the lock is SDL's recursive mutex,
+// and this thread's own queue calls still take it.
+void sleep_device()
+{
+    SDL_PauseAudioDevice(audio, 1);
+    SDL_LockAudioDevice(audio);
+    device_paused = true;
+}
+
+void wake_device()
+{
+    SDL_PauseAudioDevice(audio, 0);
+    SDL_UnlockAudioDevice(audio);
+    device_paused = false;
+}
 
 void queue_samples(size_t count)
 {
@@ -59,20 +77,14 @@ void desktop_sound_pump()
     if (!audio_streaming) {
         // Silent and played out: the device sleeps, so its thread wakes no one.
         if (sound_idle()) {
-            if (queued == 0 && !device_paused) {
-                SDL_PauseAudioDevice(audio, 1);
-                device_paused = true;
-            }
+            if (queued == 0 && !device_paused) sleep_device();
             return;
         }
         audio_streaming = true;
     }
     const size_t lead = synth_rate_hz * audio_lead_ms / 1000;
     if (queued < lead) queue_samples(lead - queued);
-    if (device_paused) {
-        SDL_PauseAudioDevice(audio, 0);  // the lead is queued: the tone starts at once, from its first sample
-        device_paused = false;
-    }
+    if (device_paused) wake_device();  // the lead is queued: the tone starts at once, from its first sample
     if (sound_idle()) audio_streaming = false;
 }
 
@@ -86,7 +98,7 @@ void desktop_sound_open(const char* program)
     want.freq = synth_rate_hz;
     want.format = AUDIO_S16SYS;
     want.channels = 1;
-    want.samples = 256;
+    want.samples = 512;  // 11.6 ms: the audio thread wakes 86 times a second while sound plays
     audio = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (!audio) {
         std::fprintf(stderr, "%s: no sound (%s)\n", program, SDL_GetError());
@@ -98,6 +110,7 @@ void desktop_sound_open(const char* program)
 void desktop_sound_close()
 {
     if (!audio) return;
+    if (device_paused) wake_device();
     // Let the last notes finish before the device closes.
     for (int i = 0; i < 40 && SDL_GetQueuedAudioSize(audio) > 0; ++i) SDL_Delay(5);
     SDL_CloseAudioDevice(audio);
