@@ -79,6 +79,7 @@ test-dist: dist
 measure: deps web
 	scripts/measure-desktop-cpu $(BUILD) 3
 	node tests/web/measure_browser_cpu.mjs $(BUILD)
+	node tests/web/measure_first_frame.mjs $(BUILD)
 
 bench: deps
 	$(MAKE) all CMAKE_FLAGS=-DRHETORIC_TESTS=ON

@@ -42,11 +42,13 @@ EM_JS(void, page_stopped, (int status), {
     if (Module.rhetoricStopped) Module.rhetoricStopped(status);
 });
 // The page puts the files the program reads into its file system (fetched
-// from the site, or from the one-file page itself), naming any it lacks.
-EM_ASYNC_JS(void, page_open_data, (const char* const* names), {
+// from the site, or from the one-file page itself), naming any it lacks. It
+// answers once the first before_a_key of them are there; the others follow
+// before the page hands the program its first key.
+EM_ASYNC_JS(void, page_open_data, (const char* const* names, int before_a_key), {
     const list = [];
     for (let i = names >> 2; HEAPU32[i]; i++) list.push(UTF8ToString(HEAPU32[i]));
-    if (Module.rhetoricOpenData) await Module.rhetoricOpenData(list);
+    if (Module.rhetoricOpenData) await Module.rhetoricOpenData(list, before_a_key);
 });
 
 // Sleeps until the page has a key for the program (web_key_named wakes it).
@@ -113,7 +115,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int web_key_named()
 
 AdapterKind host_start(int, char**, const HostSetup& setup)
 {
-    if (setup.data_files) page_open_data(setup.data_files);
+    if (setup.data_files) page_open_data(setup.data_files, setup.data_files_before_a_key);
     return setup.adapter_from_host ? AdapterKind::vga : setup.adapter;
 }
 

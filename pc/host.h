@@ -30,6 +30,7 @@ struct HostSetup {
     AdapterKind adapter;          // the card otherwise
     bool shows_window;            // false: never open a window (the probe)
     const char* const* data_files = nullptr;  // the files it reads from the current directory, nullptr-ended
+    int data_files_before_a_key = 0;          // how many of them, from the first, it reads before it waits for a key
 };
 
 enum class HostWait : uint8_t {

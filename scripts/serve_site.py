@@ -11,6 +11,9 @@ import sys
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
+    # Keeps connections open between requests: on a slow line each new one costs a round trip.
+    protocol_version = "HTTP/1.1"
+
     def send_head(self):
         path = self.translate_path(self.path)
         if os.path.isdir(path):

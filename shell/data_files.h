@@ -10,3 +10,8 @@ constexpr const char* farewell_melody_file = "sound2.dat";
 // files), ending with nullptr: the host can tell before the start whether the
 // program was started where its data is.
 const char* const* tutorial_data_files();
+
+// The first of them, read before the program first waits for a key (the
+// fonts and the title tune); the farewell tune and the course files are read
+// only after a key, so a host that fetches files may start without them.
+constexpr int tutorial_files_read_before_a_key = 4;

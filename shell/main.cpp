@@ -13,6 +13,7 @@ int main(int argc, char** argv)
         display_profile.adapter,
         true,
         tutorial_data_files(),
+        tutorial_files_read_before_a_key,
     };
     pc_run(argc, argv, setup, run_tutorial);
 }

@@ -196,4 +196,22 @@ TEST_F(MalformedData, BrokenMelodiesAreNamedAndTheScreensGoOnSilently)
     EXPECT_NE(r.trace.find(" mode -1 1\n"), std::string::npos) << r.trace;
 }
 
+// A host that fetches its files may start the program with only those it reads
+// before a key (the browser page does): the title and, after the key, the
+// main menu need no other file.
+TEST_F(MalformedData, TheFilesReadBeforeAKeyAreAllTheTitleAndTheMenuNeed)
+{
+    const std::string data = path("data");
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directory(data);
+    for (int i = 0; i < tutorial_files_read_before_a_key; ++i)
+        std::ofstream(data + "/" + data_files[i], std::ios::binary) << read_data(data_files[i]);
+    const RunResult r = run("rhetoric_color_headless", "--data '" + data + "' --keys 'wait:3000 shot:" +
+                                                           path("title.png") + " Enter shot:" + path("menu.png") + "'");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.trace.find("an't open"), std::string::npos) << r.trace;
+    EXPECT_EQ(image("title.png").at(0, 200), 0xFFFF55u);  // the title page's yellow frame
+    EXPECT_EQ(image("menu.png").at(14, 47), 0xAAAAAAu);   // the main menu's grey bar
+}
+
 }  // namespace

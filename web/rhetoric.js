@@ -84,9 +84,17 @@ const KEY_NAMES = {
   F1: "F1", F2: "F2", F3: "F3", F4: "F4", F6: "F6", F7: "F7", F8: "F8", F9: "F9", F10: "F10",
 };  // F5 (reload), F11 (full screen) and F12 stay the browser's
 
+// Keys wait while the files the program reads after a key are still on their way.
+let laterFiles = null;
+const heldKeys = [];
+
 function press(name) {
   if (!program) return false;
   startAudio();
+  if (laterFiles) {
+    heldKeys.push(name);
+    return true;
+  }
   const at = program._web_key_name();
   const bytes = [...name].map((c) => c.charCodeAt(0)).slice(0, 15);
   program.HEAPU8.set([...bytes, 0], at);
@@ -179,15 +187,19 @@ function loadScript(src) {
   });
 }
 
+async function fetchBytes(name) {
+  const response = await fetch(name).catch(() => null);
+  if (!response || !response.ok) throw new Error("无法载入程序文件 " + name + "。");
+  return new Uint8Array(await response.arrayBuffer());
+}
+
 // The files the program asks for, from the site beside the page.
 async function fetchData(names) {
   const missing = [], files = {};
   await Promise.all(names.map(async (name) => {
     try {
-      const response = await fetch("data/" + name);
-      if (!response.ok) throw new Error(response.status);
-      files[name] = new Uint8Array(await response.arrayBuffer());
-    } catch (error) {
+      files[name] = await fetchBytes("data/" + name);  // the first ones preloaded by index.html
+    } catch {
       missing.push(name);
     }
   }));
@@ -203,11 +215,29 @@ async function canFetch(name) {
   }
 }
 
-// The program's data for its host: written into its file system, the missing ones named.
-async function openData(names, embedded) {
-  const { files, missing } = embedded ? embedded : await fetchData(names);
-  for (const [name, bytes] of Object.entries(files)) program.FS.writeFile("/" + name, bytes);
-  say(missing.length ? "无法载入数据文件：" + missing.join("、") + "。有关内容将无法显示。" : "");
+// The program's data for its host: written into its file system, the missing
+// ones named. From the site, the program starts as soon as the files it reads
+// before a key are there; the others (the course) follow, and keys wait for them.
+async function openData(names, beforeAKey, embedded) {
+  const write = ({ files }) => {
+    for (const [name, bytes] of Object.entries(files)) program.FS.writeFile("/" + name, bytes);
+  };
+  const sayMissing = (missing) => say(missing.length ? "无法载入数据文件：" + missing.sort().join("、") + "。有关内容将无法显示。" : "");
+  if (embedded) {
+    write(embedded);
+    sayMissing(embedded.missing);
+    return;
+  }
+  const first = await fetchData(names.slice(0, beforeAKey));
+  write(first);
+  sayMissing(first.missing);
+  laterFiles = fetchData(names.slice(beforeAKey)).then((later) => {
+    write(later);
+    sayMissing([...first.missing, ...later.missing]);
+    laterFiles = null;
+    for (const name of heldKeys.splice(0)) press(name);
+    keepOfflineCopy();
+  });
 }
 
 async function start() {
@@ -226,7 +256,10 @@ async function start() {
       embedded = { files: opened.files, missing: [] };
       options = { wasmBinary: opened.wasmBinary };
     } else {
-      await loadScript("rhetoric_" + profile + ".js");
+      // The WebAssembly is fetched beside the script that would ask for it: one wait on a slow line, not two.
+      const program = "rhetoric_" + profile;
+      const [, wasm] = await Promise.all([loadScript(program + ".js"), fetchBytes(program + ".wasm")]);
+      options = { wasmBinary: wasm };
     }
   } catch (error) {
     say(error.message);
@@ -238,7 +271,7 @@ async function start() {
       rhetoricPresent: (pointer, width, height) => pageScreen.present(program.HEAPU8, pointer, width, height),
       rhetoricSpeaker: setSpeaker,
       rhetoricBell: bell,
-      rhetoricOpenData: (names) => openData(names, embedded),
+      rhetoricOpenData: (names, beforeAKey) => openData(names, beforeAKey, embedded),
       rhetoricStopped: (status) => { setSpeaker(0); if (status === 0) say("谢谢使用，再见。刷新页面可以重新开始。"); },
       print: (text) => console.log(text),
       printErr: (text) => console.warn(text),
@@ -252,8 +285,11 @@ async function start() {
   program.callMain([]);
 }
 
-// A site served over the network keeps its files for the times it is not (sw.js).
-if (!window.rhetoricEmbedded && location.protocol !== "file:" && "serviceWorker" in navigator) {
+// A site served over the network keeps its files for the times it is not
+// (sw.js); asked once the program has all its files, so that copying the site
+// does not share a slow line with them.
+function keepOfflineCopy() {
+  if (window.rhetoricEmbedded || location.protocol === "file:" || !("serviceWorker" in navigator)) return;
   navigator.serviceWorker.register("sw.js").catch((error) => console.warn("no offline copy: " + error));
 }
 

@@ -5,8 +5,8 @@
 //   node tests/web/page_test.mjs BUILD_DIR
 import fs from "node:fs";
 import path from "node:path";
-import { assert, browserPath, build, chromium, expectCanvasEquals, finish, headlessShot, idle, launch, launchArgs, results, serve,
-         sleep, test, waitFor } from "./browser_kit.mjs";
+import { assert, browserPath, build, canvasPixel, chromium, expectCanvasEquals, finish, headlessShot, idle, launch, launchArgs, results,
+         same, serve, sleep, test, waitFor } from "./browser_kit.mjs";
 
 const site = path.join(build, "web");
 
@@ -86,6 +86,33 @@ async function keysAndSettings(browser, base) {
     await page.evaluate(() => window.rhetoricProgram._web_key_press(77, 0));  // Right
     await idle(page);
     await expectCanvasEquals(page, headlessShot("wait:3000 Enter Right", "right.png"), "the menu after Right");
+    await page.close();
+  });
+
+  await test("the program starts with the files it reads first; its keys wait for the course files", async () => {
+    const page = await browser.newPage({ viewport: { width: 1024, height: 900 } });
+    const requests = {};
+    page.on("request", (request) => { const at = new URL(request.url()).pathname; requests[at] = (requests[at] || 0) + 1; });
+    let release;
+    const courseHeld = new Promise((resolve) => { release = resolve; });
+    await page.route(/\/data\/(learn|train)\d+\.dat$/, async (route) => { await courseHeld; await route.continue(); });
+    await page.goto(base);
+    await page.waitForFunction(() => window.rhetoricProgram);
+    await sleep(3200);
+    await page.keyboard.press("Enter");
+    await sleep(500);
+    assert(!same(await canvasPixel(page, 14, 47), [170, 170, 170]), "a key reached the program before the course files");
+    release();
+    await waitFor(page, async () => same(await canvasPixel(page, 14, 47), [170, 170, 170]), "the main menu after the held key");
+    await idle(page);
+    for (const key of ["Enter", "Enter"]) await page.keyboard.press(key);  // 课文学习, 比喻
+    await idle(page);
+    await expectCanvasEquals(page, headlessShot("wait:3000 Enter Enter Enter", "lesson1.png"), "the first lesson page");
+    assert(await page.textContent("#message") === "", "the page names a missing file: " + await page.textContent("#message"));
+    const preloaded = [...fs.readFileSync(path.join(site, "index.html"), "utf8").matchAll(/rel="preload" href="([^"]+)"/g)];
+    assert(preloaded.length > 0, "index.html preloads nothing");
+    for (const [, name] of preloaded)
+      assert(requests["/" + name] === 1, `${name} was asked for ${requests["/" + name]} times, not once (preload and program)`);
     await page.close();
   });
 

@@ -58,6 +58,8 @@ function replace(what, by) {
   if (!page.includes(what)) throw new Error("make-single-file: index.html has no " + what);
   page = page.replace(what, () => by);
 }
+// The one file reads nothing beside it: no preloads.
+page = page.replace(/<link rel="preload"[^>]*>\n/g, "");
 const inline = (file) => {
   const text = read(file).toString();
   if (/<\/script/i.test(text)) throw new Error("make-single-file: " + file + " holds </script");
