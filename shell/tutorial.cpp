@@ -68,7 +68,8 @@ void visit()
 
 // A start straight at a topic, when the command tail asks for one:
 // "visit ENTRY ROW", the main menu's entry (1 to 3) and the row of its topic
-// menu (from 0). The studio's try-out starts the tutorial so.
+// menu (from 0), reached as if chosen in the menus. The studio's try-out
+// starts the tutorial so.
 bool visit_asked(int& entry, int& row)
 {
     const char* p = dos_command_tail();
@@ -115,8 +116,8 @@ int run_tutorial()
     init_screen_items();
     int entry = 0, row = 0;
     if (visit_asked(entry, row)) {
-        menu_entry = static_cast<int16_t>(entry);
-        topic_index = static_cast<int16_t>(row);
+        draw_title_frame(2);  // what the topic's screen leaves showing around it: the frame of title page 2,
+        draw_menus_as_chosen(entry, row);  // the menus over it
         visit();
     } else {
         const bool melody_loaded = load_melody_file(title_melody_file, &melody_length) == 0;

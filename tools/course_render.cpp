@@ -50,6 +50,8 @@ int load_course_of_group(const CourseKind& kind, int group)
     int first_topic = 0;
     while (course_group(kind, first_topic) != group) ++first_topic;
     topic_index = static_cast<int16_t>(first_topic);
+    loaded_kind = 0;  // read the file again, though the buffer holds it: the studio changes it between pages
+    loaded_group = 0;
     return load_course(kind.menu_entry, course_buffer);
 }
 

@@ -12,7 +12,8 @@
 int topic_of_page(const CourseKind& kind, int group, int page);
 
 // Loads the kind's file of the group from the current directory into the
-// course buffer, as the tutorial does for the topic menu's choice; 0 when it loaded.
+// course buffer, as the tutorial does for the topic menu's choice (always
+// read anew); 0 when it loaded.
 int load_course_of_group(const CourseKind& kind, int group);
 
 // Draws page (a page number of the kind) of the loaded file on the screen:

@@ -237,7 +237,7 @@ const ready = start();
 // For tests and scripts, so that nothing needs to drive the editor by keystrokes (see HACKING.md).
 window.studio = {
   ready,
-  open: (file) => open(file),
+  open: async (file) => { await builtInSource(file); await open(file, builtIn[file]); },
   setSource,
   source: () => editor.text(),
   problems: () => { settled(); return result.faults.map((f) => ({ line: f.line, message: f.message })); },
