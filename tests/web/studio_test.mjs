@@ -214,6 +214,24 @@ async function takeAway(browser, page) {
   });
 }
 
+async function fromDisk(page) {
+  await test("a data file and a source from disk open by their names, through the file picker", async () => {
+    fs.copyFileSync(path.join(build, "data", "train22.dat"), path.join(scratch, "train22.dat"));
+    await page.setInputFiles("#picker", path.join(scratch, "train22.dat"));
+    await waitFor(page, () => page.evaluate(() => document.getElementById("file").value === "train22"), "train22 to open");
+    const data = Buffer.from(await page.evaluate(() => Array.from(window.studio.dataFile())));
+    assert(data.equals(fs.readFileSync(path.join(build, "data", "train22.dat"))), "the opened data file does not compile back to itself");
+    const source = await page.evaluate(() => window.studio.source());
+    const edited = source.replace("== stem\n", "== stem\n#未配对\n");
+    fs.writeFileSync(path.join(scratch, "learn2.txt"), edited);
+    await page.setInputFiles("#picker", path.join(scratch, "learn2.txt"));
+    await waitFor(page, () => page.evaluate(() => document.getElementById("file").value === "learn2"), "learn2 to open");
+    assert(await page.evaluate(() => window.studio.source()) === edited, "the source from disk is not in the editor");
+    assert((await page.evaluate(() => window.studio.problems())).length > 0, "a learn2 with train22's text has no problem");
+    await page.evaluate(() => window.studio.open("learn2"));
+  });
+}
+
 async function kept(context, base) {
   await test("unsaved work survives a reload, and 恢复内置课程 goes back to the built-in course", async () => {
     const page = await openStudio(context, base);
@@ -253,6 +271,7 @@ try {
   await previews(page);
   await tryIt(page);
   await takeAway(browser, page);
+  await fromDisk(page);
   await test("the studio raised no error", async () => assert(page.errors.length === 0, page.errors.join("; ")));
   await kept(context, server.base);
   await links(context, server.base);
