@@ -13,22 +13,15 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "course/content.h"
 #include "course/course_tables.h"
-#include "course/exercise_runner.h"
-#include "course/lesson_pager.h"
 #include "display/display_profile.h"
 #include "hosts/png_file.h"
-#include "pc/graphics.h"
 #include "pc/machine.h"
 #include "pc/video.h"
-#include "shell/shared_state.h"
-#include "shell/tutorial.h"
 #include "text/fonts.h"
 #include "tools/course_render.h"
 #include "tools/course_source.h"
