@@ -8,7 +8,7 @@
 #             offline site, rhetoric-site.zip, the Debian package
 # make fuzz   every fuzz target for FUZZ_SECONDS (default 600) with FUZZ_WORKERS processes
 # make soak   the random-key soak: a million keys through both programs under the sanitizers
-# make bench  build and run the benchmarks
+# make bench  build and run the benchmarks (bench-studio: the course studio's check and preview, in the browser)
 # make measure  the desktop's and the browser's CPU in the tutorial's quiet phases
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
@@ -17,7 +17,7 @@ JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 600
 FUZZ_WORKERS ?= 1
 
-.PHONY: measure all deps run test sanitize-build test-sanitize test-web test-dist test-hardening web serve dist fuzz soak bench clean
+.PHONY: bench-studio measure all deps run test sanitize-build test-sanitize test-web test-dist test-hardening web serve dist fuzz soak bench clean
 
 all:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
@@ -68,6 +68,7 @@ serve: web
 test-web: web
 	node tests/web/web_test.mjs $(BUILD)
 	node tests/web/page_test.mjs $(BUILD)
+	node tests/web/studio_test.mjs $(BUILD)
 
 dist: web
 	scripts/build-dist $(BUILD)
@@ -88,6 +89,9 @@ bench: deps
 	$(BUILD)/bench/glyph_bench_color
 	if [ -n "$$DISPLAY" ]; then $(BUILD)/bench/present_bench; \
 	else xvfb-run -a -s "-screen 0 1600x1200x24" $(BUILD)/bench/present_bench; fi
+
+bench-studio: deps web
+	node bench/studio_bench.mjs $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) build-web build-fuzz

@@ -38,7 +38,8 @@ struct TextBox {
     int x, y, right, bottom;
     int jump_y = 0, jump_bottom = 0;
     bool jump_allowed = false;
-    const char* where;
+    const char* where;     // for the compiler's messages, in English
+    const char* where_zh;  // and in Chinese
 };
 TextBox lesson_text_box();
 TextBox stem_text_box(const ExerciseLayout& at);

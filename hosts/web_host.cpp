@@ -5,10 +5,12 @@
 // the speaker through Web Audio; the screen is drawn on its canvas.
 #include <emscripten.h>
 
+#include <string>
 
 #include "hosts/local_time.h"
 #include "hosts/us_keyboard.h"
 #include "pc/console.h"
+#include "pc/dos_command_line.h"
 #include "pc/host.h"
 #include "pc/keyboard.h"
 #include "pc/pit.h"
@@ -113,8 +115,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE int web_key_named()
     return pc_key_for_name(key_name, key) ? press_from_page(key.scan, key.ch) : 0;
 }
 
-AdapterKind host_start(int, char**, const HostSetup& setup)
+// The page's arguments (callMain) are all the program's own: its command tail.
+AdapterKind host_start(int argc, char** argv, const HostSetup& setup)
 {
+    std::string tail;
+    for (int i = 1; i < argc; ++i) tail += (i > 1 ? " " : "") + std::string(argv[i]);
+    dos_set_command_tail(tail.c_str());
     if (setup.data_files) page_open_data(setup.data_files, setup.data_files_before_a_key);
     return setup.adapter_from_host ? AdapterKind::vga : setup.adapter;
 }

@@ -16,6 +16,7 @@
 //                  video_in_graphics(), frame_pixel_rgb(), ega_palette_rgb, phosphor_rgb
 //   pc/pit.h       pit_clock_hz, pit_freq_hz(): the speaker's divisor as a frequency
 //   pc/console.h   console_bell, the byte that rings the bell in host_console()
+//   pc/dos_command_line.h  dos_set_command_tail(): what of the command line is the program's own
 // The hosts share hosts/us_keyboard.h (the key table) and hosts/speaker_synth.h.
 #include <cstddef>
 #include <cstdint>

@@ -77,6 +77,23 @@ void show_topic_menu()
     if (last_scan_code == key_esc) menu_entry = 4;
 }
 
+void draw_menus_as_chosen(int entry, int row)
+{
+    draw_menu_screen();
+    for (int e = 1; e < entry; ++e) {
+        draw_bar_entry_normal(e, false);
+        draw_bar_entry_highlighted(e + 1);
+    }
+    fill_topic_panel(entry, false);
+    draw_topic_panel_rows(entry);
+    for (int r = 0; r < row; ++r) {
+        draw_panel_row_normal(topic_panels[entry].first_row + r);
+        draw_panel_row_highlighted(topic_panels[entry].first_row + r + 1);
+    }
+    menu_entry = static_cast<int16_t>(entry);
+    topic_index = static_cast<int16_t>(row);
+}
+
 void show_farewell()
 {
     set_color(static_cast<int16_t>(profile_color(0, 1)));

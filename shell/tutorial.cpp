@@ -6,6 +6,7 @@
 #include "course/lesson_pager.h"
 #include "display/display_profile.h"
 #include "display/primitives.h"
+#include "pc/dos_command_line.h"
 #include "shell/data_files.h"
 #include "shell/keys.h"
 #include "shell/menus.h"
@@ -65,6 +66,24 @@ void visit()
     init_screen_items();
 }
 
+// A start straight at a topic, when the command tail asks for one:
+// "visit ENTRY ROW", the main menu's entry (1 to 3) and the row of its topic
+// menu (from 0), reached as if chosen in the menus. The studio's try-out
+// starts the tutorial so.
+bool visit_asked(int& entry, int& row)
+{
+    const char* p = dos_command_tail();
+    for (const char* word = "visit "; *word; ++word, ++p)
+        if (*p != *word) return false;
+    auto number = [&p](int& n) {
+        if (*p < '0' || *p > '9') return false;
+        for (n = 0; *p >= '0' && *p <= '9' && n < 100; ++p) n = n * 10 + (*p - '0');
+        return true;
+    };
+    if (!number(entry) || *p++ != ' ' || !number(row) || *p) return false;
+    return entry >= 1 && entry <= 3 && row < topic_panels[entry].count;
+}
+
 void run_main_loop()
 {
     while (!quit) {
@@ -95,9 +114,16 @@ int run_tutorial()
     load_hz16_font(hz16_font_file);
     gfx_set_mode(display_profile.graphics_mode);
     init_screen_items();
-    const bool melody_loaded = load_melody_file(title_melody_file, &melody_length) == 0;
-    show_title_page_1(melody_loaded);
-    show_title_page_2();
+    int entry = 0, row = 0;
+    if (visit_asked(entry, row)) {
+        draw_title_frame(2);  // what the topic's screen leaves showing around it: the frame of title page 2,
+        draw_menus_as_chosen(entry, row);  // the menus over it
+        visit();
+    } else {
+        const bool melody_loaded = load_melody_file(title_melody_file, &melody_length) == 0;
+        show_title_page_1(melody_loaded);
+        show_title_page_2();
+    }
     run_main_loop();
     show_farewell();
     gfx_set_mode(mode_restore);

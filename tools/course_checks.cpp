@@ -9,9 +9,6 @@
 
 namespace {
 
-const char* const fixed_counts =
-    ": the tutorial's tables fix how many each topic has; change what is on them, not how many";
-
 // The number of pages (lessons) or questions (exercises) against the table,
 // and the order of an exercise's stem, questions and explanations.
 void check_counts(const SourceTopic& st, const TopicEntry& te, const std::string& name, const CourseKind& kind,
@@ -19,25 +16,26 @@ void check_counts(const SourceTopic& st, const TopicEntry& te, const std::string
 {
     if (!kind.exercise) {
         if (static_cast<int>(st.pages.size()) != te.count)
-            faults.push_back({st.line_no, -1, name + " has " + std::to_string(te.count) + " pages, not " +
-                                                  std::to_string(st.pages.size()) + fixed_counts});
+            faults.push_back({st.line_no, -1,
+                              fault_text(FaultKind::page_count,
+                                         {name, std::to_string(te.count), std::to_string(st.pages.size())})});
         return;
     }
     const auto questions = std::count_if(st.pages.begin(), st.pages.end(),
                                          [](const SourcePage& p) { return p.role == SourcePage::question; });
     if (questions != te.count)
-        faults.push_back({st.line_no, -1, name + " has " + std::to_string(te.count) + " questions, not " +
-                                              std::to_string(questions) + fixed_counts});
+        faults.push_back({st.line_no, -1,
+                          fault_text(FaultKind::question_count, {name, std::to_string(te.count), std::to_string(questions)})});
     for (size_t k = 0; k < st.pages.size(); ++k) {
         const SourcePage::Role want = k == 0 ? SourcePage::stem : (k % 2 == 1 ? SourcePage::question : SourcePage::explanation);
         if (st.pages[k].role != want) {
             faults.push_back({st.pages[k].line_no, -1,
-                              k == 0 ? "an exercise begins with its \"== stem\"" : "each \"== question\" is followed by its \"== explain\""});
+                              fault_text(k == 0 ? FaultKind::stem_first : FaultKind::question_then_explain)});
             break;
         }
     }
     if (st.pages.size() % 2 == 0 && !st.pages.empty())
-        faults.push_back({st.pages.back().line_no, -1, "the last question has no \"== explain\""});
+        faults.push_back({st.pages.back().line_no, -1, fault_text(FaultKind::last_question_unexplained)});
 }
 
 // Marks in pairs, at most 30 '#', no page end inside the text. A mark left
@@ -53,7 +51,7 @@ void check_marks(const SourcePage& p, int page_no, std::vector<SourceFault>& fau
         const std::string& l = p.lines[k];
         const int line_no = p.line_no + 1 + static_cast<int>(k);
         if (l.find('*') != std::string::npos)
-            faults.push_back({line_no, page_no, "'*' ends a page; it cannot stand in the text"});
+            faults.push_back({line_no, page_no, fault_text(FaultKind::star_in_text)});
         for (Mark& m : marks) {
             const auto here = std::count(l.begin(), l.end(), m.c);
             if (here % 2 && !m.odd_line) m.odd_line = line_no;
@@ -64,8 +62,8 @@ void check_marks(const SourcePage& p, int page_no, std::vector<SourceFault>& fau
     for (const Mark& m : marks)
         if (m.count % 2)
             faults.push_back({m.odd_line ? m.odd_line : m.open_line, page_no,
-                              m.c == '#' ? "a '#' region is not closed" : "an '@' flash is not closed"});
-    if (marks[0].count > 30) faults.push_back({p.line_no, page_no, "more than 30 '#' on one page"});
+                              fault_text(m.c == '#' ? FaultKind::mark_open : FaultKind::flash_open)});
+    if (marks[0].count > 30) faults.push_back({p.line_no, page_no, fault_text(FaultKind::too_many_marks)});
 }
 
 void check_font(const std::string& gb, const SourcePage& p, int page_no, const std::set<uint16_t>& glyphs,
@@ -76,7 +74,7 @@ void check_font(const std::string& gb, const SourcePage& p, int page_no, const s
         if (b < 0xA1) continue;
         const uint16_t code = static_cast<uint16_t>((b << 8) | static_cast<unsigned char>(gb[k + 1]));
         if (!glyphs.empty() && !glyphs.count(code)) {
-            faults.push_back({p.line_no, page_no, "\"" + gb_to_utf8(gb.substr(k, 2)) + "\" is not in the 16-dot font"});
+            faults.push_back({p.line_no, page_no, fault_text(FaultKind::not_in_font, {gb_to_utf8(gb.substr(k, 2))})});
             return;
         }
         ++k;
@@ -113,8 +111,7 @@ void check_answers(const SourceTopic& st, std::vector<SourceFault>& faults)
         if (shown.empty() || shown.find(letter) != std::string::npos) continue;
         std::string list;
         for (const char c : shown) list += (list.empty() ? "" : ", ") + std::string(1, c);
-        faults.push_back({p.line_no, -1,
-                          std::string("the answer ") + p.answer + " is none of the options shown (" + list + ")"});
+        faults.push_back({p.line_no, -1, fault_text(FaultKind::answer_not_shown, {std::string(1, p.answer), list})});
     }
 }
 
@@ -122,7 +119,8 @@ std::string gb_page(const SourcePage& p, std::vector<size_t>& starts)
 {
     std::vector<std::string> gb_lines;
     for (const std::string& l : p.lines) {
-        std::string g, what;
+        std::string g;
+        FaultText what;
         utf8_to_gb(l, g, what);
         gb_lines.push_back(g);
     }
@@ -139,7 +137,7 @@ void check_option_band(const SourceTopic& st, const std::vector<Cells>& options,
             if (std::any_of(st.pages[j].lines.begin(), st.pages[j].lines.end(),
                             [](const std::string& l) { return l.find('~') != std::string::npos; }))
                 faults.push_back({st.pages[j].line_no, first_page_no + static_cast<int>(j),
-                                  "the stem already draws the options after '~'; a question cannot draw its own"});
+                                  fault_text(FaultKind::stem_draws_options)});
     const SourcePage* first = nullptr;
     for (size_t pi = 0; pi < st.pages.size(); ++pi) {
         if (st.pages[pi].role != SourcePage::question) continue;
@@ -149,34 +147,37 @@ void check_option_band(const SourceTopic& st, const std::vector<Cells>& options,
         }
         if (options[pi] != options[static_cast<size_t>(first - st.pages.data())])
             faults.push_back({st.pages[pi].line_no, first_page_no + static_cast<int>(pi),
-                              "its options (after '~') cover other places than those of the question at line " +
-                                  std::to_string(first->line_no) +
-                                  ": the band is not cleared between questions, so give every question's "
-                                  "options the same shape (pad with full-width spaces 　)"});
+                              fault_text(FaultKind::options_other_cells, {std::to_string(first->line_no)})});
     }
 }
 
 // Names each fault's page as the screen numbers it.
 void label_faults(const CourseSource& source, const CourseKind& kind, std::vector<SourceFault>& faults)
 {
-    std::vector<std::string> labels;
+    std::vector<FaultText> labels;
     for (const SourceTopic& t : source.topics) {
         int question = 0;
         for (const SourcePage& p : t.pages) {
             switch (p.role) {
-            case SourcePage::stem: labels.push_back(t.name + " stem"); break;
-            case SourcePage::question: labels.push_back(t.name + " question " + std::to_string(++question)); break;
-            case SourcePage::explanation:
-                labels.push_back(t.name + " question " + std::to_string(question) + "'s explanation");
+            case SourcePage::stem: labels.push_back(fault_text(FaultKind::stem_label, {t.name})); break;
+            case SourcePage::question:
+                labels.push_back(fault_text(FaultKind::question_label, {t.name, std::to_string(++question)}));
                 break;
-            default: labels.push_back(t.name + " page " + std::to_string(&p - t.pages.data() + 1)); break;
+            case SourcePage::explanation:
+                labels.push_back(fault_text(FaultKind::explanation_label, {t.name, std::to_string(question)}));
+                break;
+            default:
+                labels.push_back(fault_text(FaultKind::page_label, {t.name, std::to_string(&p - t.pages.data() + 1)}));
+                break;
             }
         }
-        if (kind.exercise) labels.push_back(t.name + " answer key");
+        if (kind.exercise) labels.push_back(fault_text(FaultKind::key_label, {t.name}));
     }
     for (SourceFault& f : faults)
-        if (f.where.empty() && f.page >= 0 && f.page < static_cast<int>(labels.size()))
-            f.where = labels[static_cast<size_t>(f.page)];
+        if (f.where.empty() && f.page >= 0 && f.page < static_cast<int>(labels.size())) {
+            f.where = labels[static_cast<size_t>(f.page)].en;
+            f.where_zh = labels[static_cast<size_t>(f.page)].zh;
+        }
 }
 
 }  // namespace
@@ -191,8 +192,8 @@ void check_course(const CourseSource& source, const std::vector<std::string>& pa
         if (course_group(kind, t) == group) topics.push_back(t);
     if (source.topics.size() != topics.size()) {
         faults.push_back({source.topics.empty() ? 1 : source.topics.back().line_no, -1,
-                          std::string(file.name) + " holds " + std::to_string(topics.size()) + " topics, not " +
-                              std::to_string(source.topics.size())});
+                          fault_text(FaultKind::topic_count, {file.name, std::to_string(topics.size()),
+                                                              std::to_string(source.topics.size())})});
         label_faults(source, kind, faults);
         return;
     }
@@ -204,7 +205,7 @@ void check_course(const CourseSource& source, const std::vector<std::string>& pa
         const TopicEntry& te = kind.topics[topics[i]];
         const std::string& name = course_topic_names(kind)[topics[i]];
         if (st.name != name)
-            faults.push_back({st.line_no, -1, "topic " + std::to_string(topics[i] + 1) + " is " + name + ", not " + st.name});
+            faults.push_back({st.line_no, -1, fault_text(FaultKind::topic_name, {std::to_string(topics[i] + 1), name, st.name})});
         check_counts(st, te, name, kind, faults);
         if (kind.exercise) check_answers(st, faults);
         std::vector<Cells> options(st.pages.size());
@@ -222,12 +223,12 @@ void check_course(const CourseSource& source, const std::vector<std::string>& pa
     size_t bytes = 0;
     for (const std::string& p : pages_gb) bytes += p.size() + 1;
     if (bytes > static_cast<size_t>(course_buffer_bytes))
-        faults.push_back({1, -1, std::string(file.name) + " would be " + std::to_string(bytes) + " bytes, more than the " +
-                                     std::to_string(course_buffer_bytes) + " of the course buffer"});
+        faults.push_back({1, -1, fault_text(FaultKind::file_too_big, {file.name, std::to_string(bytes),
+                                                                      std::to_string(course_buffer_bytes)})});
     if (file.base + static_cast<int>(pages_gb.size()) >= page_starts_capacity)
-        faults.push_back({1, -1, "more pages than the page table holds"});
+        faults.push_back({1, -1, fault_text(FaultKind::page_table_full)});
     if (static_cast<int>(pages_gb.size()) != file.pages && faults.empty())
-        faults.push_back({1, -1, std::string(file.name) + " holds " + std::to_string(file.pages) + " pages, not " +
-                                     std::to_string(pages_gb.size())});
+        faults.push_back({1, -1, fault_text(FaultKind::file_page_count, {file.name, std::to_string(file.pages),
+                                                                         std::to_string(pages_gb.size())})});
     label_faults(source, kind, faults);
 }

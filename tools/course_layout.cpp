@@ -5,16 +5,6 @@
 
 #include "text/pen_step.h"
 
-namespace {
-
-// "1 character", "3 lines": the screen's 16-pixel characters and 18-pixel lines.
-std::string count_of(int n, const char* unit)
-{
-    return std::to_string(n) + " " + unit + (n == 1 ? "" : "s");
-}
-
-}  // namespace
-
 // Walks a GB2312 page as the renderer moves its pen at size 16 and reports the
 // first glyph outside the box, with the source line it stands on. Collects
 // the cells of the part after '~'.
@@ -35,8 +25,7 @@ void check_layout(const std::string& page, const std::vector<size_t>& line_start
         int width = 0;
         if (step.kind == PenStep::jump_down) {
             if (!box.jump_allowed) {
-                faults.push_back({line_of(i - 1), page_no,
-                                  std::string("no '~' here: ") + box.where + " has no options line on the page"});
+                faults.push_back({line_of(i - 1), page_no, fault_text(FaultKind::no_options_line, {{box.where, box.where_zh}})});
                 return;
             }
             py = box.jump_y;
@@ -54,17 +43,15 @@ void check_layout(const std::string& page, const std::vector<size_t>& line_start
         if (px + width - 1 > box.right) {
             const int over = px + width - 1 - box.right;
             faults.push_back({line_of(i - 1), page_no,
-                              "the line is too long: it reaches x " + std::to_string(px + width - 1) + ", past " +
-                                  std::to_string(box.right) + " (" + box.where + "): " + count_of((over + 15) / 16, "character") +
-                                  " too many"});
+                              fault_text(FaultKind::line_too_long, {std::to_string(px + width - 1), std::to_string(box.right),
+                                                                    {box.where, box.where_zh}, std::to_string((over + 15) / 16)})});
             return;
         }
         if (py + 15 > bottom) {
             const int over = py + 15 - bottom;
             faults.push_back({line_of(i - 1), page_no,
-                              "the text runs too low: a line reaches y " + std::to_string(py + 15) + ", below " +
-                                  std::to_string(bottom) + " (" + box.where + "): " + count_of((over + 17) / 18, "line") +
-                                  " too many"});
+                              fault_text(FaultKind::text_too_low, {std::to_string(py + 15), std::to_string(bottom),
+                                                                   {box.where, box.where_zh}, std::to_string((over + 17) / 18)})});
             return;
         }
         if (jumped)

@@ -48,8 +48,7 @@ void check_control_characters(const std::string& line, int line_no, std::vector<
         char code[8];
         std::snprintf(code, sizeof code, "0x%02X", b);
         faults.push_back({line_no, -1,
-                          b == '\t' ? std::string("a Tab: the screen has no tab stops; write spaces, or the full-width space 　")
-                                    : std::string("the control character ") + code + ": the screen cannot show it",
+                          b == '\t' ? fault_text(FaultKind::tab) : fault_text(FaultKind::control_character, {code}),
                           column});
         return;
     }
@@ -111,7 +110,7 @@ bool parse_course_source(const std::string& text, const CourseKind& kind, Course
                 continue;
             }
             if (source.topics.empty()) {
-                faults.push_back({line_no, -1, "a page before the first \"== topic\""});
+                faults.push_back({line_no, -1, fault_text(FaultKind::page_before_topic)});
                 continue;
             }
             SourcePage page;
@@ -123,7 +122,7 @@ bool parse_course_source(const std::string& text, const CourseKind& kind, Course
             } else if (word == "question" && kind.exercise) {
                 page.role = SourcePage::question;
                 if (arg.size() != 1 || arg[0] < 'a' || arg[0] > 'j') {
-                    faults.push_back({line_no, -1, "the answer \"" + arg + "\" is not one letter from a to j"});
+                    faults.push_back({line_no, -1, fault_text(FaultKind::answer_not_letter, {arg})});
                     continue;
                 }
                 page.answer = arg[0];
@@ -131,17 +130,16 @@ bool parse_course_source(const std::string& text, const CourseKind& kind, Course
                 page.role = SourcePage::explanation;
             } else {
                 faults.push_back({line_no, -1,
-                                  "unknown line \"" + line + "\" (" +
-                                      (kind.exercise ? "== topic, == stem, == question X, == explain"
-                                                     : "== topic, == page") +
-                                      ")"});
+                                  fault_text(FaultKind::unknown_line,
+                                             {line, kind.exercise ? "== topic, == stem, == question X, == explain"
+                                                                  : "== topic, == page"})});
                 continue;
             }
             source.topics.back().pages.push_back(page);
             continue;
         }
         if (source.topics.empty() || source.topics.back().pages.empty()) {
-            if (!line.empty()) faults.push_back({line_no, -1, "text before the first page"});
+            if (!line.empty()) faults.push_back({line_no, -1, fault_text(FaultKind::text_before_page)});
             continue;
         }
         source.topics.back().pages.back().lines.push_back(line);
@@ -161,7 +159,8 @@ std::vector<std::string> course_pages_gb(const CourseSource& source, const Cours
         for (const SourcePage& p : t.pages) {
             std::vector<std::string> gb_lines;
             for (size_t i = 0; i < p.lines.size(); ++i) {
-                std::string gb, what;
+                std::string gb;
+                FaultText what;
                 if (!utf8_to_gb(p.lines[i], gb, what))
                     faults.push_back({p.line_no + 1 + static_cast<int>(i), static_cast<int>(pages.size()), what});
                 gb_lines.push_back(gb);
@@ -180,6 +179,18 @@ std::string course_file_bytes(const std::vector<std::string>& pages_gb)
     for (const std::string& p : pages_gb) out += p + "*";
     mask_course_bytes(out.data(), static_cast<long>(out.size()));
     return out;
+}
+
+CompiledCourse compile_course(const std::string& text, const CourseKind& kind, int group,
+                              const std::vector<uint8_t>& font16)
+{
+    CompiledCourse c;
+    c.parsed = parse_course_source(text, kind, c.source, c.faults);
+    if (!c.parsed) return c;
+    c.pages_gb = course_pages_gb(c.source, kind, c.faults);
+    check_course(c.source, c.pages_gb, kind, group, font16, c.faults);
+    if (c.faults.empty()) c.bytes = course_file_bytes(c.pages_gb);
+    return c;
 }
 
 bool decompile_course(const std::string& file_bytes, const CourseKind& kind, int group, std::string& source,

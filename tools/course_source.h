@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "course/course_tables.h"
+#include "tools/fault_text.h"
 
 struct SourcePage {
     enum Role { lesson, stem, question, explanation, answer_key } role = lesson;
@@ -43,13 +44,15 @@ struct CourseSource {
 // A fault in a source: where and what.
 struct SourceFault {
     int line_no;
-    int page;           // page number within the file, -1 when none
-    std::string what;
-    int column;         // of the character at fault, from 1; 0 when none
-    std::string where;  // the page as the screen numbers it ("比喻 page 2", "比喻 question 3"), when known
+    int page;              // page number within the file, -1 when none
+    std::string what;      // in English, for the command line
+    std::string what_zh;   // in Chinese, for the studio
+    int column;            // of the character at fault, from 1; 0 when none
+    std::string where;     // the page as the screen numbers it ("比喻 page 2", "比喻 question 3"), when known
+    std::string where_zh;  // the same in Chinese ("比喻 第 2 页")
 
-    SourceFault(int line, int page_in_file, std::string text, int at_column = 0)
-        : line_no(line), page(page_in_file), what(std::move(text)), column(at_column)
+    SourceFault(int line, int page_in_file, FaultText text, int at_column = 0)
+        : line_no(line), page(page_in_file), what(std::move(text.en)), what_zh(std::move(text.zh)), column(at_column)
     {
     }
 };
@@ -78,6 +81,18 @@ std::string join_lines(const std::vector<std::string>& lines, std::vector<size_t
 
 // The data file's bytes: the pages each with its '*', masked.
 std::string course_file_bytes(const std::vector<std::string>& pages_gb);
+
+// A source through the parser and every check: its pages (when it parsed),
+// its faults, and the data file's bytes (when it has no fault).
+struct CompiledCourse {
+    CourseSource source;
+    bool parsed = false;
+    std::vector<std::string> pages_gb;
+    std::vector<SourceFault> faults;
+    std::string bytes;
+};
+CompiledCourse compile_course(const std::string& text, const CourseKind& kind, int group,
+                              const std::vector<uint8_t>& font16);
 
 // The data file back to its source. False when the file's pages do not fit the kind's tables.
 bool decompile_course(const std::string& file_bytes, const CourseKind& kind, int group, std::string& source,

@@ -59,13 +59,9 @@ int compile(const std::string& source_path, const std::string& out_path, const s
     }
     // A source with a fault leaves no data file behind, so that no program shows the text of before.
     std::remove(out_path.c_str());
-    CourseSource source;
-    std::vector<SourceFault> faults;
-    if (!parse_course_source(text, *kind, source, faults)) return report(source_path, faults);
-    const std::vector<std::string> pages = course_pages_gb(source, *kind, faults);
-    check_course(source, pages, *kind, group, font, faults);
-    if (!faults.empty()) return report(source_path, faults);
-    const std::string bytes = course_file_bytes(pages);
+    const CompiledCourse compiled = compile_course(text, *kind, group, font);
+    if (!compiled.faults.empty()) return report(source_path, compiled.faults);
+    const std::string& bytes = compiled.bytes;
     const std::string part = out_path + ".part";
     std::ofstream out(part, std::ios::binary);
     if (!(out << bytes) || (out.close(), !out) || std::rename(part.c_str(), out_path.c_str()) != 0) {

@@ -47,7 +47,7 @@ void put_utf8(std::string& out, uint32_t u)
 // One UTF-8 line to GB2312; false at a character it cannot hold, named in what.
 }  // namespace
 
-bool utf8_to_gb(const std::string& line, std::string& out, std::string& what)
+bool utf8_to_gb(const std::string& line, std::string& out, FaultText& what)
 {
     for (size_t i = 0; i < line.size();) {
         const auto b = static_cast<unsigned char>(line[i]);
@@ -58,14 +58,14 @@ bool utf8_to_gb(const std::string& line, std::string& out, std::string& what)
         }
         const int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : -1;
         if (extra < 0 || i + static_cast<size_t>(extra) >= line.size()) {
-            what = "the line is not UTF-8";
+            what = fault_text(FaultKind::not_utf8);
             return false;
         }
         uint32_t u = b & (0x3F >> extra);
         for (int k = 1; k <= extra; ++k) u = (u << 6) | (static_cast<unsigned char>(line[i + k]) & 0x3F);
         const auto it = gb_maps().to_gb.find(u);
         if (it == gb_maps().to_gb.end()) {
-            what = "\"" + line.substr(i, static_cast<size_t>(extra) + 1) + "\" cannot be written in GB2312";
+            what = fault_text(FaultKind::not_gb2312, {line.substr(i, static_cast<size_t>(extra) + 1)});
             return false;
         }
         out += static_cast<char>(it->second >> 8);

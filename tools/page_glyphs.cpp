@@ -69,7 +69,8 @@ int main(int argc, char** argv)
                       "// 16 x 16 glyphs, 32 bytes each, rows top first, bit 7 leftmost.\nconst PAGE_GLYPHS = {\n";
     int faults = 0;
     for (const auto& [ch, unused] : chars) {
-        std::string gb, what;
+        std::string gb;
+        FaultText what;
         const uint8_t* bitmap = nullptr;
         if (utf8_to_gb(ch, gb, what) && gb.size() == 2)
             bitmap = find_glyph(hz16_font, static_cast<uint8_t>(gb[0]), static_cast<uint8_t>(gb[1]));

@@ -6,7 +6,8 @@
 // 16-bit little-endian record count whose records start with a 16-bit
 // big-endian code (the Chinese fonts): the count, then every record's code
 // as its difference from the code before, then the rest of every record;
-// codes and bitmaps apart compress far better. make-single-file.mjs writes it.
+// codes and bitmaps apart compress far better. make-single-file.mjs writes it;
+// the studio unpacks it and packs a teacher's course files into it.
 "use strict";
 
 window.rhetoricEmbedded = (() => {
@@ -58,6 +59,36 @@ window.rhetoricEmbedded = (() => {
     return files;
   }
 
+  // The files of a bundle, by name.
+  async function unpack(base64) { return entries(await inflate(base64Bytes(base64))); }
+
+  // The bundle again with some files put in place of their own (form 0), as
+  // the studio packs a teacher's course into the one-file tutorial.
+  async function repack(base64, replacements) {
+    if (typeof CompressionStream !== "function") throw new Error("这个浏览器太旧，无法打包。请换用新版的 Chrome、Edge 或 Firefox。");
+    const archive = await inflate(base64Bytes(base64)), parts = [];
+    for (let at = 0; at < archive.length;) {
+      const nameLength = archive[at];
+      const name = String.fromCharCode(...archive.subarray(at + 1, at + 1 + nameLength));
+      const length = new DataView(archive.buffer, archive.byteOffset + at + 2 + nameLength, 4).getUint32(0, true);
+      const end = at + 6 + nameLength + length;
+      const bytes = replacements[name];
+      if (!bytes) parts.push(archive.subarray(at, end));
+      else {
+        const head = new Uint8Array(6 + nameLength);
+        head.set(archive.subarray(at, at + 1 + nameLength));
+        new DataView(head.buffer).setUint32(2 + nameLength, bytes.length, true);  // form 0: the file as it is
+        parts.push(head, bytes);
+      }
+      at = end;
+    }
+    const stream = new Blob(parts).stream().pipeThrough(new CompressionStream("deflate"));
+    const packed = new Uint8Array(await new Response(stream).arrayBuffer());
+    let binary = "";
+    for (let i = 0; i < packed.length; i += 0x8000) binary += String.fromCharCode(...packed.subarray(i, i + 0x8000));
+    return btoa(binary).replace(/.{1,76}/g, "$&\n");
+  }
+
   let all = {};
 
   // The data files and the program of the profile, its script already run.
@@ -75,5 +106,5 @@ window.rhetoricEmbedded = (() => {
   // The licence and the fonts' notices, once open() has unpacked them.
   function notices() { return all["notices.txt"] ? new TextDecoder().decode(all["notices.txt"]) : ""; }
 
-  return { open, notices };
+  return { open, notices, unpack, repack };
 })();

@@ -76,14 +76,6 @@ function bell() {
 }
 
 // ---- keys ----
-// The browser's names of the keys that have no character, as the PC keyboard names them.
-const KEY_NAMES = {
-  Escape: "Esc", Enter: "Enter", Tab: "Tab", Backspace: "Backspace", " ": "Space",
-  ArrowUp: "Up", ArrowDown: "Down", ArrowLeft: "Left", ArrowRight: "Right",
-  PageUp: "PgUp", PageDown: "PgDn", Home: "Home", End: "End",
-  F1: "F1", F2: "F2", F3: "F3", F4: "F4", F6: "F6", F7: "F7", F8: "F8", F9: "F9", F10: "F10",
-};  // F5 (reload), F11 (full screen) and F12 stay the browser's
-
 // Keys wait while the files the program reads after a key are still on their way.
 let laterFiles = null;
 const heldKeys = [];
@@ -95,18 +87,8 @@ function press(name) {
     heldKeys.push(name);
     return true;
   }
-  const at = program._web_key_name();
-  const bytes = [...name].map((c) => c.charCodeAt(0)).slice(0, 15);
-  program.HEAPU8.set([...bytes, 0], at);
-  program._web_key_named();  // a key that finds the buffer full is lost, as on the PC
+  pageKeys.press(program, name);
   return true;
-}
-
-// The PC key of a keyboard event: a character as typed, or a named key.
-function keyName(event) {
-  if (KEY_NAMES[event.key]) return KEY_NAMES[event.key];
-  if (event.key.length === 1 && event.key >= " " && event.key <= "~") return event.key;
-  return null;
 }
 
 // Keys go to the program while the page has them: not while a control of the page (the volume, a link) has the focus.
@@ -117,7 +99,7 @@ function keysAreOurs() {
 
 window.addEventListener("keydown", (event) => {
   if (event.altKey || event.ctrlKey || event.metaKey || !keysAreOurs()) return;
-  const name = keyName(event);
+  const name = pageKeys.keyName(event);
   if (name && press(name)) event.preventDefault();
 });
 view.addEventListener("pointerdown", () => { startAudio(); view.focus(); });

@@ -22,3 +22,15 @@ foreach(profile mono color)
   target_link_libraries(rhetoric_${profile} PRIVATE tutorial_core pc)
   target_link_options(rhetoric_${profile} PRIVATE ${WEB_LINK_OPTIONS} -sEXPORT_NAME=create_rhetoric_${profile})
 endforeach()
+
+# The course studio's compiler and page drawing (tools/studio_module.cpp), one module per profile.
+add_library(course_source STATIC tools/course_source.cpp tools/course_checks.cpp tools/course_layout.cpp
+  tools/fault_text.cpp tools/gb_convert.cpp tools/gb2312_table.cpp)
+foreach(profile mono color)
+  add_executable(studio_${profile} tools/studio_module.cpp tools/course_render.cpp hosts/quiet_host.cpp
+    display/${profile}_profile.cpp)
+  target_link_libraries(studio_${profile} PRIVATE course_source tutorial_core pc)
+  target_link_options(studio_${profile} PRIVATE -O2 -sALLOW_MEMORY_GROWTH=1 -sFORCE_FILESYSTEM=1 -sMODULARIZE=1
+    -sEXPORT_NAME=create_studio_${profile} "-sEXPORTED_RUNTIME_METHODS=['FS','ccall','HEAPU8','UTF8ToString']"
+    "-sEXPORTED_FUNCTIONS=['_malloc','_free']")
+endforeach()

@@ -1,13 +1,13 @@
 // What make dist hands to a classroom, in headless Chromium: the one-file
-// rhetoric.html opened from disk with every other request refused, the site
-// served, then offline, then changed, and index.html opened from disk.
+// rhetoric.html and studio.html opened from disk with every other request
+// refused, the site served, then offline, then changed, and index.html opened from disk.
 //   node tests/web/dist_test.mjs BUILD_DIR
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
 import zlib from "node:zlib";
 import { assert, build, canvasPixel, expectCanvasEquals, finish, headlessShot, idle, launch, launchFirefox,
-         results, same, serve, sleep, test, top, waitFor } from "./browser_kit.mjs";
+         readPng, results, same, serve, sleep, test, top, waitFor } from "./browser_kit.mjs";
 
 const dist = path.join(build, "dist");
 const fileUrl = (name) => "file://" + path.join(dist, name);
@@ -87,6 +87,45 @@ async function oneFile(browser) {
   });
 }
 
+// The one-file studio from disk, with every other request refused: it reads its fonts and the built-in
+// course from itself, and 打包 writes a one-file tutorial with the teacher's change that runs from disk too.
+async function oneFileStudio(browser) {
+  await test("studio.html from disk, alone: the built-in course compiles to build/data's files; 打包 gives a tutorial with the edit", async () => {
+    const { page, refused, close } = await sealedPage(browser, fileUrl("studio.html"));
+    await page.goto(fileUrl("studio.html"));
+    await page.evaluate(() => window.studio.ready);
+    for (const name of ["learn1", "train21", "train11"]) {
+      await page.evaluate((n) => window.studio.open(n), name);
+      const bytes = Buffer.from(await page.evaluate(() => Array.from(window.studio.dataFile() || [])));
+      assert(bytes.equals(fs.readFileSync(path.join(build, "data", name + ".dat"))), name + ": the data file differs from build/data's");
+    }
+    await page.evaluate(() => window.studio.open("learn1"));
+    const text = (await page.evaluate(() => window.studio.source())).replace("#比喻#就是打比方", "#比喻#是老师改过的一行");
+    await page.evaluate((t) => window.studio.setSource(t), text);
+    const data = Buffer.from(await page.evaluate(() => Array.from(window.studio.dataFile())));
+    const [pack] = await Promise.all([page.waitForEvent("download", { timeout: 60000 }), page.click("#pack")]);
+    const folder = fs.mkdtempSync("/tmp/rhetoric-packed-"), html = path.join(folder, "rhetoric.html");
+    await pack.saveAs(html);
+    assert(refused.length === 0, "the studio asked for " + refused.join(", "));
+    await close();
+
+    const data_dir = path.join(folder, "data");
+    fs.cpSync(path.join(build, "data"), data_dir, { recursive: true });
+    fs.writeFileSync(path.join(data_dir, "learn1.dat"), data);
+    const shot = path.join(folder, "lesson1.png");
+    execFileSync(path.join(build, "rhetoric_color_headless"), ["--data", data_dir, "--keys", "wait:3000 Enter Enter Enter shot:" + shot]);
+    const packed = await sealedPage(browser, "file://" + html);
+    await packed.page.goto("file://" + html);
+    await toMainMenu(packed.page);
+    await packed.page.keyboard.press("Enter");
+    await packed.page.keyboard.press("Enter");
+    await idle(packed.page);
+    await expectCanvasEquals(packed.page, readPng(shot), "the packed tutorial's 比喻 page 1");
+    assert(packed.refused.length === 0, "the packed tutorial asked for " + packed.refused.join(", "));
+    await packed.close();
+  });
+}
+
 // Firefox, driven through WebDriver BiDi: the same file from disk.
 async function oneFileInFirefox() {
   await test("rhetoric.html from disk in Firefox: title and main menu as the headless host shows them; index.html runs too", async () => {
@@ -163,6 +202,7 @@ async function main() {
   const browser = await launch();
   try {
     await oneFile(browser);
+    await oneFileStudio(browser);
     await oneFileInFirefox();
     await offlineSite(browser);
     const bytes = fs.readFileSync(path.join(dist, "rhetoric.html"));

@@ -6,6 +6,7 @@
 import fs from "node:fs";
 import path from "node:path";
 import zlib from "node:zlib";
+import { bundleText, inlineScript } from "./bundle.mjs";
 
 const [site, iconFile, out] = process.argv.slice(2);
 if (!out) {
@@ -15,42 +16,12 @@ if (!out) {
 const web = path.resolve(path.dirname(new URL(import.meta.url).pathname), "..");
 const read = (file) => fs.readFileSync(file);
 
-// Form 1 of embedded.js, where the file has that shape; form 0 otherwise.
-function pack(bytes) {
-  const count = bytes.length >= 2 ? bytes[0] | (bytes[1] << 8) : 0;
-  const record = count ? (bytes.length - 2) / count : 0;
-  if (count < 16 || !Number.isInteger(record) || record < 3) return { form: 0, bytes };
-  const packed = Buffer.alloc(bytes.length);
-  packed[0] = bytes[0];
-  packed[1] = bytes[1];
-  let previous = 0, rest = 2 + 2 * count;
-  for (let i = 0; i < count; i++) {
-    const at = 2 + i * record, code = (bytes[at] << 8) | bytes[at + 1];
-    packed.writeUInt16BE((code - previous) & 0xFFFF, 2 + 2 * i);
-    previous = code;
-    bytes.copy(packed, rest, at + 2, at + record);
-    rest += record - 2;
-  }
-  return { form: 1, bytes: packed };
-}
-
-function entry(name, bytes) {
-  const { form, bytes: body } = pack(bytes);
-  const head = Buffer.alloc(6 + name.length);
-  head[0] = name.length;
-  head.write(name, 1, "latin1");
-  head[1 + name.length] = form;
-  head.writeUInt32LE(body.length, 2 + name.length);
-  return Buffer.concat([head, body]);
-}
-
 const names = [];
 for (const profile of ["color", "mono"]) names.push(`rhetoric_${profile}.js`, `rhetoric_${profile}.wasm`);
 for (const name of fs.readdirSync(path.join(site, "data")).sort())
   if (!name.endsWith(".gz")) names.push("data/" + name);  // the compressed twins are for servers
 names.push("notices.txt");
-const archive = Buffer.concat(names.map((name) => entry(name, read(path.join(site, name)))));
-const bundle = zlib.deflateSync(archive, { level: 9, memLevel: 9 }).toString("base64").replace(/.{1,76}/g, "$&\n");
+const bundle = bundleText(names.map((name) => [name, read(path.join(site, name))]));
 
 // Each replacement must find its place in the page, or the page has changed under us.
 let page = read(path.join(site, "index.html")).toString();
@@ -60,11 +31,7 @@ function replace(what, by) {
 }
 // The one file reads nothing beside it: no preloads.
 page = page.replace(/<link rel="preload"[^>]*>\n/g, "");
-const inline = (file) => {
-  const text = read(file).toString();
-  if (/<\/script/i.test(text)) throw new Error("make-single-file: " + file + " holds </script");
-  return text;
-};
+const inline = (file) => inlineScript(read(file).toString(), "make-single-file: " + file);
 replace('<link rel="stylesheet" href="rhetoric.css">', "<style>\n" + read(path.join(site, "rhetoric.css")) + "</style>");
 replace('<link rel="manifest" href="manifest.json">\n', "");
 replace('href="icons/rhetoric-48.png"', `href="data:image/png;base64,${read(iconFile).toString("base64")}"`);
