@@ -53,6 +53,11 @@ EM_ASYNC_JS(void, page_open_data, (const char* const* names, int before_a_key), 
     if (Module.rhetoricOpenData) await Module.rhetoricOpenData(list, before_a_key);
 });
 
+// Whether the page has done with the program (the studio's 试一试 closed);
+// then it halts at its next wait, for good, costing nothing.
+EM_JS(int, page_stop_asked, (), { return Module.rhetoricStopAsked ? 1 : 0; });
+EM_ASYNC_JS(void, page_halt, (), { await new Promise(() => {}); });
+
 // Sleeps until the page has a key for the program (web_key_named wakes it).
 EM_ASYNC_JS(void, page_wait_for_key, (), {
     await new Promise((wake) => { Module.rhetoricWakeForKey = wake; });
@@ -137,6 +142,7 @@ void host_mode(int, int answer)
 
 void host_wait(HostWait why)
 {
+    if (page_stop_asked()) page_halt();
     switch (why) {
     case HostWait::key_test: break;
     case HostWait::spinning:

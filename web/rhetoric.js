@@ -1,6 +1,6 @@
 // The page of the tutorial: loads the program of the chosen display profile,
 // hands it the data files it asks for, shows its screen (screen.js), passes
-// it the keys of the PC keyboard, and sounds its speaker through Web Audio.
+// it the keys of the PC keyboard, and sounds its speaker (page_sound.js).
 "use strict";
 
 const params = new URLSearchParams(location.search);
@@ -11,70 +11,6 @@ let program = null;
 
 function say(text) { captions.set(message, text); }
 
-// ---- settings kept across visits and the profile switch ----
-const settings = (() => {
-  const read = (name, fallback) => { try { return localStorage.getItem("rhetoric." + name) ?? fallback; } catch { return fallback; } };
-  const write = (name, value) => { try { localStorage.setItem("rhetoric." + name, String(value)); } catch { /* private mode */ } };
-  return { read, write };
-})();
-
-// ---- sound ----
-let audio = null, oscillator = null, gain = null, speakerHz = 0;
-let muted = settings.read("muted", "0") === "1";
-let volume = Math.min(100, Math.max(0, Number(settings.read("volume", "50")) || 0));
-
-function level() { return muted ? 0 : 0.16 * volume / 100; }
-
-function startAudio() {
-  if (audio) { audio.resume(); return; }
-  const AudioContext = window.AudioContext || window.webkitAudioContext;
-  if (!AudioContext) return;
-  audio = new AudioContext();
-  gain = audio.createGain();
-  gain.gain.value = 0;
-  gain.connect(audio.destination);
-  oscillator = audio.createOscillator();
-  oscillator.type = "square";
-  oscillator.connect(gain);
-  oscillator.start();
-}
-
-// In silence the audio context sleeps, so the browser's audio service rests;
-// the next tone wakes it (its values are set at once and sound on resumption).
-let sleepTimer = 0;
-function sleepWhenSilent() {
-  clearTimeout(sleepTimer);
-  sleepTimer = setTimeout(() => { if (audio && speakerHz === 0 && audio.state === "running") audio.suspend(); }, 500);
-}
-function wake() {
-  clearTimeout(sleepTimer);
-  if (audio && audio.state === "suspended") audio.resume();
-}
-
-function setSpeaker(hz) {
-  speakerHz = hz;
-  if (!audio) return;
-  if (hz > 0) wake();
-  else sleepWhenSilent();
-  const t = audio.currentTime;
-  if (hz > 0) oscillator.frequency.setValueAtTime(hz, t);
-  gain.gain.cancelScheduledValues(t);
-  gain.gain.setTargetAtTime(hz > 0 ? level() : 0, t, 0.002);  // a 2 ms ramp: no clicks
-}
-
-function bell() {
-  if (!audio || level() === 0) return;
-  wake();
-  sleepWhenSilent();
-  const beep = audio.createOscillator(), beepLevel = audio.createGain();
-  beep.type = "square";
-  beep.frequency.value = 896;
-  beepLevel.gain.value = level() * 0.75;
-  beep.connect(beepLevel).connect(audio.destination);
-  beep.start();
-  beep.stop(audio.currentTime + 0.15);
-}
-
 // ---- keys ----
 // Keys wait while the files the program reads after a key are still on their way.
 let laterFiles = null;
@@ -82,7 +18,7 @@ const heldKeys = [];
 
 function press(name) {
   if (!program) return false;
-  startAudio();
+  pageSound.start();
   if (laterFiles) {
     heldKeys.push(name);
     return true;
@@ -102,7 +38,7 @@ window.addEventListener("keydown", (event) => {
   const name = pageKeys.keyName(event);
   if (name && press(name)) event.preventDefault();
 });
-view.addEventListener("pointerdown", () => { startAudio(); view.focus(); });
+view.addEventListener("pointerdown", () => { pageSound.start(); view.focus(); });
 for (const button of document.querySelectorAll("#keys button")) {
   button.addEventListener("click", () => { press(button.dataset.key); view.focus(); });
 }
@@ -111,23 +47,17 @@ for (const button of document.querySelectorAll("#keys button")) {
 const muteButton = document.getElementById("mute");
 const volumeSlider = document.getElementById("volume");
 function showSound() {
-  captions.set(muteButton, muted ? "开启声音" : "静音");
-  muteButton.setAttribute("aria-pressed", String(muted));
-  volumeSlider.value = String(volume);
+  captions.set(muteButton, pageSound.muted() ? "开启声音" : "静音");
+  muteButton.setAttribute("aria-pressed", String(pageSound.muted()));
+  volumeSlider.value = String(pageSound.volume());
 }
 muteButton.addEventListener("click", () => {
-  muted = !muted;
-  settings.write("muted", muted ? 1 : 0);
+  pageSound.setMuted(!pageSound.muted());
   showSound();
-  startAudio();
-  setSpeaker(speakerHz);
   view.focus();
 });
 volumeSlider.addEventListener("input", () => {
-  volume = Number(volumeSlider.value);
-  settings.write("volume", volume);
-  startAudio();
-  setSpeaker(speakerHz);
+  pageSound.setVolume(Number(volumeSlider.value));
 });
 showSound();
 
@@ -251,10 +181,10 @@ async function start() {
     program = await window["create_rhetoric_" + profile]({
       ...options,
       rhetoricPresent: (pointer, width, height) => pageScreen.present(program.HEAPU8, pointer, width, height),
-      rhetoricSpeaker: setSpeaker,
-      rhetoricBell: bell,
+      rhetoricSpeaker: pageSound.speaker,
+      rhetoricBell: pageSound.bell,
       rhetoricOpenData: (names, beforeAKey) => openData(names, beforeAKey, embedded),
-      rhetoricStopped: (status) => { setSpeaker(0); if (status === 0) say("谢谢使用，再见。刷新页面可以重新开始。"); },
+      rhetoricStopped: (status) => { pageSound.speaker(0); if (status === 0) say("谢谢使用，再见。刷新页面可以重新开始。"); },
       print: (text) => console.log(text),
       printErr: (text) => console.warn(text),
     });

@@ -175,6 +175,28 @@ async function tryIt(page) {
     const differ = differingPixels(tried, headlessFirstPage(data));
     assert(differ === 0, differ < 0 ? "the screens' sizes differ" : `${differ} pixels differ from the headless host's with the same data file${where()}`);
   });
+
+  await test("试一试 has its sound, and Esc halts the program, also in the middle of a verdict", async () => {
+    await page.evaluate(() => window.studio.open("train21"));
+    await page.evaluate((k) => window.studio.showPage(k), await pageNumber(page, { topic: "比喻", role: "question", number: 1 }));
+    await page.click("#try");
+    await waitFor(page, () => page.evaluate(() => !document.getElementById("try-it").hidden), "the tutorial");
+    await idle(page);
+    // Every speaker change the program makes, counted where the web host hands it over.
+    await page.evaluate(() => {
+      const program = window.rhetoricProgram, speaker = program.rhetoricSpeaker;
+      window.speakerChanges = 0;
+      program.rhetoricSpeaker = (hz) => { window.speakerChanges++; speaker(hz); };
+    });
+    const answer = await page.evaluate(() => window.studio.source().match(/^== question ([a-j])$/m)[1]);
+    await page.keyboard.press(answer === "a" ? "b" : "a");  // a wrong letter: the verdict blinks and sounds
+    await waitFor(page, () => page.evaluate(() => window.speakerChanges > 0), "the verdict's sound");
+    await page.keyboard.press("Escape");
+    const atEsc = await page.evaluate(() => window.speakerChanges);
+    await sleep(1500);
+    const after = await page.evaluate(() => window.speakerChanges);
+    assert(after <= atEsc + 1, `the program went on after Esc: ${after - atEsc} more speaker changes`);
+  });
 }
 
 async function takeAway(browser, page) {

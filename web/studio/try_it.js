@@ -1,6 +1,7 @@
 // 试一试: the tutorial itself in the page, with the teacher's course files in
 // place of the built-in ones, started by the engine at a menu entry and topic
-// (its command tail "visit ENTRY ROW"). Esc comes back to the editor.
+// (its command tail "visit ENTRY ROW"), with its sound. Esc comes back to the
+// editor and halts the program.
 import { programFactory, siteFile } from "./files.js";
 
 let running = null;
@@ -35,12 +36,16 @@ export async function tryIt({ profile, entry, row, files, overlay, screen, onClo
         } catch { /* the program names a missing file itself */ }
       }
     },
+    rhetoricSpeaker: (hz) => { if (live) pageSound.speaker(hz); },
+    rhetoricBell: () => { if (live) pageSound.bell(); },
     rhetoricStopped() { if (live) close(); },
     print: () => {},
     printErr: (text) => console.warn(text),
   });
   function close() {
     live = false;
+    program.rhetoricStopAsked = true;  // the program halts at its next wait: a melody or a blinking verdict ends
+    pageSound.speaker(0);
     running = null;
     overlay.hidden = true;
     window.removeEventListener("keydown", onKey, true);
@@ -50,6 +55,7 @@ export async function tryIt({ profile, entry, row, files, overlay, screen, onClo
     if (event.altKey || event.ctrlKey || event.metaKey) return;
     event.preventDefault();
     event.stopPropagation();
+    pageSound.start();
     if (event.key === "Escape") { close(); return; }
     const key = pageKeys.keyName(event);
     if (key) pageKeys.press(program, key);
