@@ -252,6 +252,21 @@ async function fromDisk(page) {
     assert((await page.evaluate(() => window.studio.problems())).length > 0, "a learn2 with train22's text has no problem");
     await page.evaluate(() => window.studio.open("learn2"));
   });
+
+  await test("a data file dropped on the studio opens by its name", async () => {
+    const bytes = [...fs.readFileSync(path.join(build, "data", "train13.dat"))];
+    const transfer = await page.evaluateHandle((b) => {
+      const t = new DataTransfer();
+      t.items.add(new File([new Uint8Array(b)], "train13.dat"));
+      return t;
+    }, bytes);
+    await page.dispatchEvent("#workspace", "dragover", { dataTransfer: transfer });
+    await page.dispatchEvent("#workspace", "drop", { dataTransfer: transfer });
+    await waitFor(page, () => page.evaluate(() => document.getElementById("file").value === "train13"), "train13 to open");
+    const data = Buffer.from(await page.evaluate(() => Array.from(window.studio.dataFile())));
+    assert(data.equals(Buffer.from(bytes)), "the dropped data file does not compile back to itself");
+    await page.evaluate(() => window.studio.open("train13"));
+  });
 }
 
 async function kept(context, base) {
