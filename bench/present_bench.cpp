@@ -60,10 +60,9 @@ void BM_SurfaceOneLine(benchmark::State& state)
     SDL_FreeSurface(surface);
 }
 
-void BM_SoftwareRenderer(benchmark::State& state)
+// One more glyph on the line and a present, as long as the benchmark runs.
+void presents_through(benchmark::State& state, SDL_Renderer* renderer)
 {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, window_w, window_h, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     RendererTextures textures;
     int turn = 0;
     for (auto _ : state) {
@@ -71,6 +70,13 @@ void BM_SoftwareRenderer(benchmark::State& state)
         present_through_renderer(renderer, textures, argb, screen_w, screen_h, dest);
     }
     release_textures(textures);
+}
+
+void BM_SoftwareRenderer(benchmark::State& state)
+{
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, window_w, window_h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    presents_through(state, renderer);
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
 }
@@ -114,13 +120,7 @@ void BM_AcceleratedRenderer(benchmark::State& state)
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
     state.SetLabel(info.name);
-    RendererTextures textures;
-    int turn = 0;
-    for (auto _ : state) {
-        change_line(++turn);
-        present_through_renderer(renderer, textures, argb, screen_w, screen_h, dest);
-    }
-    release_textures(textures);
+    presents_through(state, renderer);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
 }
